@@ -1,0 +1,173 @@
+#include "app/controls.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+void PlaceTw(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipRect(left, top, width, height));
+}
+
+namespace {
+QFont ClassicFont(const QStringList &families, qreal points, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    return font;
+}
+} // namespace
+
+QFont MsSansSerif(qreal points, bool bold, bool underline)
+{
+    QFont font = ClassicFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                              QStringLiteral("Arial")},
+                             points, bold);
+    font.setStyleHint(QFont::SansSerif);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont MsSerif(qreal points, bool bold)
+{
+    QFont font = ClassicFont({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
+                              QStringLiteral("Times New Roman")},
+                             points, bold);
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QFont DefaultDialogFont() { return MsSansSerif(8.25); }
+
+void SetTextColour(QWidget *widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Text, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
+
+void SetBackColour(QWidget *widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void ClickTracker::press(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+bool ClickTracker::release(QMouseEvent *event, const QRect &rect)
+{
+    event->accept();
+    const bool click = pressed_ && event->button() == Qt::LeftButton
+                       && rect.contains(event->position().toPoint());
+    pressed_ = false;
+    return click;
+}
+
+Label::Label(QWidget *parent, const char *name, const QString &text, QRect twips)
+    : QLabel(text, parent)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(twips);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setAccessibleName(objectName());
+}
+
+Label *Label::bordered()
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    return this;
+}
+
+Label *Label::centred()
+{
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return this;
+}
+
+Label *Label::textColour(QRgb colour)
+{
+    SetTextColour(this, colour);
+    return this;
+}
+
+Label *Label::backColour(QRgb colour)
+{
+    SetBackColour(this, colour);
+    return this;
+}
+
+Label *Label::withFont(const QFont &font)
+{
+    setFont(font);
+    return this;
+}
+
+void Label::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click_.release(event, rect()))
+        emit clicked();
+}
+
+Image::Image(QWidget *parent, const char *name, QRect twips) : QLabel(parent)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(twips);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAccessibleName(objectName());
+}
+
+Image *Image::stretched()
+{
+    setScaledContents(true);
+    return this;
+}
+
+Image *Image::autoSized()
+{
+    autoSize_ = true;
+    return this;
+}
+
+Image *Image::bordered()
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    return this;
+}
+
+void Image::setPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+    if (autoSize_ && !picture.isNull()) {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        const int frame = 2 * frameWidth();
+        resize(size.width() + frame, size.height() + frame);
+    }
+}
+
+void Image::mousePressEvent(QMouseEvent *event) { click_.press(event); }
+
+void Image::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (click_.release(event, rect()))
+        emit clicked();
+}
+
+QPixmap Picture(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/") + name);
+}

@@ -1,0 +1,121 @@
+// Shared building blocks of every window: twips, the colour literals, the two
+// classic fonts, and the clickable label and image controls.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+
+class QMouseEvent;
+
+// The layouts are written in twips: 1/1440 inch, 15 twips to one logical pixel.
+constexpr int Twips(double twips)
+{
+    return twips >= 0 ? static_cast<int>(twips / 15.0 + 0.5)
+                      : -static_cast<int>(-twips / 15.0 + 0.5);
+}
+
+// A rectangle written in twips (left, top, width, height), in logical pixels.
+constexpr QRect TwipRect(int left, int top, int width, int height)
+{
+    return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+// Logical pixels back to twips, for reading a control's place or size.
+constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
+
+void PlaceTw(QWidget *widget, int left, int top, int width, int height);
+
+// Colours are kept as they were designed: BGR literals, &H00BBGGRR&.
+constexpr QRgb FromBgr(quint32 bgr)
+{
+    return 0xff000000u | ((bgr & 0xffu) << 16) | (bgr & 0xff00u) | ((bgr >> 16) & 0xffu);
+}
+
+namespace Colour {
+constexpr QRgb Black = FromBgr(0x00000000);
+constexpr QRgb White = FromBgr(0x00FFFFFF);
+constexpr QRgb Green = FromBgr(0x0000FF00);
+constexpr QRgb Yellow = FromBgr(0x0000FFFF);
+constexpr QRgb Red = FromBgr(0x000000FF);
+constexpr QRgb OliveGold = FromBgr(0x0000C0C0);
+} // namespace Colour
+
+// "MS Sans Serif" and "MS Serif", or the desktop's nearest match (Liberation Sans and
+// Liberation Serif, metric twins of the fonts the layouts were measured with). Sizes are
+// in points at 96 dots per inch, turned into logical pixels like the twips.
+QFont MsSansSerif(qreal points, bool bold = false, bool underline = false);
+QFont MsSerif(qreal points, bool bold = false);
+// The toolkit's default dialog font: "MS Sans Serif" 8.25 pt.
+QFont DefaultDialogFont();
+
+// Text colour, and an opaque background colour when one is given.
+void SetTextColour(QWidget *widget, QRgb colour);
+void SetBackColour(QWidget *widget, QRgb colour);
+
+// A click as the user makes it: pressed and released with the left button on the same control.
+class ClickTracker {
+public:
+    void press(QMouseEvent *event);
+    bool release(QMouseEvent *event, const QRect &rect);
+
+private:
+    bool pressed_ = false;
+};
+
+// A label: wraps at word boundaries within its own width, clips at its height, and reports
+// clicks. Without a back colour it is transparent, yet it still takes the clicks made on it.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget *parent, const char *name, const QString &text, QRect twips);
+
+    Label *bordered();    // fixed single border
+    Label *centred();     // text centred on each line
+    Label *textColour(QRgb colour);
+    Label *backColour(QRgb colour);
+    Label *withFont(const QFont &font);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ClickTracker click_;
+};
+
+// An image control: shows its picture at the picture's own size from its top left corner, or
+// stretched over the whole control, and reports clicks.
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    Image(QWidget *parent, const char *name, QRect twips);
+
+    // Stretched: the picture fills the control. Not stretched: the picture keeps its size;
+    // with autoSize the control itself takes the picture's size (plus its border).
+    Image *stretched();
+    Image *autoSized();
+    Image *bordered();
+
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return pixmap(); }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool autoSize_ = false;
+    ClickTracker click_;
+};
+
+// The application's pictures, from the embedded resources.
+QPixmap Picture(const QString &name);

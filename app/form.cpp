@@ -1,0 +1,61 @@
+#include "app/form.h"
+
+#include "app/controls.h"
+#include "app/windows.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+Form::Form(const char *name, const QString &caption, int clientWidthTw, int clientHeightTw,
+           Border border, StartPosition position)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    setFont(DefaultDialogFont());
+
+    Qt::WindowFlags flags = Qt::Window;
+    switch (border) {
+    case Border::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case Border::FixedSingle:
+    case Border::Sizable:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowCloseButtonHint;
+        break;
+    case Border::SizableMinMax:
+        break;
+    }
+    setWindowFlags(flags);
+
+    const QSize client(Twips(clientWidthTw), Twips(clientHeightTw));
+    if (border == Border::FixedSingle)
+        setFixedSize(client);
+    else
+        resize(client);
+
+    if (position == StartPosition::CentreScreen) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(client.width() / 2, client.height() / 2));
+        }
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the window: it is forgotten at once and destroyed right after.
+    event->accept();
+    Windows::Forget(this);
+    deleteLater();
+}
+
+QIcon BookIcon()
+{
+    QIcon icon;
+    icon.addPixmap(Picture(QStringLiteral("icons/book32.png")));
+    icon.addPixmap(Picture(QStringLiteral("icons/book16.png")));
+    return icon;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/form.h"
+
+class frmGemz : public Form {
+    Q_OBJECT
+public:
+    frmGemz();
+};

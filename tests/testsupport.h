@@ -1,0 +1,33 @@
+// What the tests share: finding windows and controls by name, clicking as a user does, and
+// comparing text boxes with catalogue texts.
+#pragma once
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace TestSupport {
+
+// Opens a window through the same path the program uses and waits until it is shown.
+QWidget *ShowWindow(const QString &name);
+
+// A control of a window, found by its object name; fails the test when it is missing.
+template <class T> T *Control(QWidget *window, const char *name)
+{
+    T *control = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!control)
+        qWarning("no control %s", name);
+    return control;
+}
+
+// A left click at the centre of a widget (or at a point of it).
+void Click(QWidget *widget);
+void ClickAt(QWidget *widget, QPoint point);
+
+// The catalogue writes CRLF line ends; a text box keeps LF only.
+QString CrlfToLf(const QString &text);
+
+// Installs a message handler that turns any warning or critical message into a test failure.
+void FailOnWarnings();
+
+} // namespace TestSupport

@@ -1,0 +1,212 @@
+// The front screen: its opening state, the one-time layout step, the navigation buttons, the
+// minimise step and the exit button.
+#include "testsupport.h"
+
+#include "app/controls.h"
+#include "app/frmFront.h"
+#include "app/windows.h"
+
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace TestSupport;
+
+class TestFront : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    void opensBorderlessAndMaximisedWithThePanelHidden()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QVERIFY(front);
+        QCOMPARE(front->objectName(), QStringLiteral("frmFront"));
+        QVERIFY(front->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(front->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
+        QVERIFY(front->windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(front->windowTitle(), QStringLiteral("Varnholm Encyclopedia"));
+
+        QVERIFY(!front->frmRemote->isVisible());
+        QVERIFY(front->Timer1->isActive());
+        QCOMPARE(front->Timer1->interval(), 500);
+        QCOMPARE(front->imgBg->geometry(), QRect(0, 0, 800, 600));
+        QCOMPARE(front->lblName->geometry(), TwipRect(4200, 3480, 3495, 375));
+        QCOMPARE(front->lblName->text(), QStringLiteral("Tervalo's Encyclopedia"));
+        QCOMPARE(front->lblName->font().pixelSize(), 16); // 12 pt
+        QCOMPARE(front->Command6->text(), QStringLiteral("Version 1.0"));
+        QVERIFY(front->Command6->isVisible());
+        QCOMPARE(front->Command6->geometry(), TwipRect(0, 0, 2055, 375));
+        QCOMPARE(front->frmRemote->title(), QStringLiteral("Encycopedia"));
+        QCOMPARE(front->Command4->text(), QStringLiteral("Uping Guide"));
+    }
+
+    void layoutStepRunsOnceForTheWindowSize()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        // A window of 1000 x 700 pixels: 15000 x 10500 twips.
+        front->setWindowState(Qt::WindowNoState);
+        front->setGeometry(0, 0, 1000, 700);
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        QVERIFY(!front->Timer1->isActive());
+
+        QCOMPARE(front->imgBg->geometry(), QRect(0, 0, 1000, 700));
+        QCOMPARE(front->lblName->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000, Twips(500)));
+        QCOMPARE(front->lblName->font().pixelSize(), 32); // 24 pt
+        QVERIFY(front->lblName->font().bold());
+        QCOMPARE(front->frmRemote->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
+
+        // Later size changes move nothing, and the step does not come back.
+        front->setGeometry(0, 0, 640, 480);
+        QTest::qWait(700);
+        QCOMPARE(front->frmRemote->pos(), QPoint(Twips(15000 - 2295), 0));
+        QCOMPARE(front->lblName->width(), 1000);
+        QCOMPARE(front->imgBg->size(), QSize(1000, 700));
+    }
+
+    void panelButtonsInTheirPlaces()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        const struct {
+            QPushButton *button;
+            const char *text;
+            QRect place;
+        } buttons[] = {
+            {front->Command9, "?", TwipRect(240, 480, 375, 375)},
+            {front->Command7, "", TwipRect(720, 360, 615, 615)},
+            {front->Command8, "", TwipRect(1440, 360, 615, 615)},
+            {front->Command3, "Gems", TwipRect(240, 1200, 1815, 495)},
+            {front->Command5, "Mercenaries", TwipRect(240, 1800, 1815, 495)},
+            {front->Command2, "Rune Words", TwipRect(240, 2400, 1815, 495)},
+            {front->Command1, "Runes", TwipRect(240, 3000, 1815, 495)},
+        };
+        for (const auto &b : buttons) {
+            QCOMPARE(b.button->parentWidget(), front->frmRemote);
+            QCOMPARE(b.button->text(), QLatin1String(b.text));
+            QCOMPARE(b.button->geometry(), b.place);
+            QVERIFY(b.button->isVisible());
+        }
+        QVERIFY(!front->Command7->icon().isNull());
+        QVERIFY(!front->Command8->icon().isNull());
+        QVERIFY(!front->Command4->isVisible());
+        QVERIFY(!front->Command4->isEnabled());
+        QVERIFY(front->Command3->isDefault());
+    }
+
+    void tabOrderFollowsThePanel()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        const QList<QWidget *> expected{front->Command3, front->Command5, front->Command2,
+                                        front->Command1, front->Command7, front->Command8,
+                                        front->Command6, front->Command9};
+        QWidget *widget = front->Command3;
+        for (int i = 1; i < expected.size(); ++i) {
+            do {
+                widget = widget->nextInFocusChain();
+            } while (!(widget->isVisible() && widget->isEnabled()
+                       && widget->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(widget, expected.at(i));
+        }
+    }
+
+    void enterActivatesGemsUnlessAnotherButtonHasTheFocus()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        // The panel is hidden during the first half second: Enter does nothing yet.
+        QTest::keyClick(front, Qt::Key_Return);
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+
+        QTest::keyClick(front, Qt::Key_Return);
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmGemz")));
+
+        // A button that holds the focus takes Enter for itself.
+        QTest::keyClick(front->Command9, Qt::Key_Return);
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmHelp")));
+        QTest::keyClick(front->Command6, Qt::Key_Enter);
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmNotes")));
+    }
+
+    void buttonsOpenTheirWindowsOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Runes") << "Command1" << "frmMain";
+        QTest::newRow("Rune Words") << "Command2" << "frmRuneWord";
+        QTest::newRow("Gems") << "Command3" << "frmGemz";
+        QTest::newRow("Mercenaries") << "Command5" << "frmMerc";
+        QTest::newRow("Version 1.0") << "Command6" << "frmNotes";
+        QTest::newRow("?") << "Command9" << "frmHelp";
+    }
+
+    void buttonsOpenTheirWindowsOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        auto *control = front->findChild<QPushButton *>(button);
+        QVERIFY(control);
+        Click(control);
+        QWidget *opened = Windows::Find(window);
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
+        Click(control);
+        QCOMPARE(Windows::Find(window), opened);
+        int count = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            count += w->objectName() == window ? 1 : 0;
+        QCOMPARE(count, 1);
+    }
+
+    void minimiseStepUnloadsItsListOnly()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        const QStringList all = Windows::Names();
+        for (const QString &name : all) {
+            if (name != QLatin1String("frmPics") && name != QLatin1String("frmFront"))
+                Windows::Show(name);
+        }
+        Windows::Load(QStringLiteral("frmPics"));
+        Click(front->Command7);
+
+        QVERIFY(front->isMinimized());
+        // While minimised it has a taskbar entry, so the desktop can bring it back.
+        QVERIFY(!front->windowFlags().testFlag(Qt::Tool));
+        const QStringList unloaded{"frmBuild", "frmGemz", "frmMain", "frmPics",
+                                   "frmRuneWord", "frmUp", "frmNotes"};
+        for (const QString &name : all)
+            QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
+        QVERIFY(Windows::Find(QStringLiteral("frmMerc"))->isVisible());
+        QVERIFY(Windows::Find(QStringLiteral("frmHelp"))->isVisible());
+
+        // Restored by the desktop: maximised again, without a taskbar entry.
+        front->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(front->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(front->isVisible());
+        QVERIFY(!front->isMinimized());
+    }
+
+    void exitEndsTheProgramAtOnce()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        Windows::Show(QStringLiteral("frmHelp"));
+        QEventLoop loop;
+        QTimer::singleShot(0, front, [front] { Click(front->Command8); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, &loop, [&loop] { loop.exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(loop.exec(), 0); // the exit button ended the event loop with status 0
+    }
+};
+
+QTEST_MAIN(TestFront)
+#include "tst_front.moc"

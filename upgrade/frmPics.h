@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/form.h"
+
+class frmPics : public Form {
+    Q_OBJECT
+public:
+    frmPics();
+};
