@@ -1,0 +1,38 @@
+// The rune word catalogue: the 79 rune words, the labels they are listed under, and the
+// information text shown for each.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+enum class WordLayout { Standard, LevelAfterBlank, TwoSections, WithNote };
+
+struct WordSection {
+    QString Header;
+    QStringList Lines;
+};
+
+struct RuneWordRecord {
+    QString Label;         // "(3) Ancient's Pledge"
+    QString AliasLabel;    // a second label, or empty
+    QString Title;         // first line of the text
+    QString Runes;         // the rune line, stored exactly
+    QString RequiredLevel; // what follows "Required Level: "
+    WordLayout Layout = WordLayout::Standard;
+    QStringList Effects;                 // Standard, LevelAfterBlank, WithNote
+    std::array<WordSection, 2> Sections; // TwoSections
+    QString Note;                        // WithNote
+    int ClosingBreaks = 2;               // CRLFs after the last line
+};
+
+// The 79 records, read only.
+const std::vector<RuneWordRecord> &AllRuneWords();
+
+// The record whose label or alias label equals the text exactly, or nullptr.
+const RuneWordRecord *FindByLabel(const QString &text);
+
+// The record's whole information text, lines joined by CRLF.
+QString InfoText(const RuneWordRecord &record);

@@ -1,0 +1,4 @@
+// The gem board.
+#include "drawing.h"
+
+void RegisterGems() {}

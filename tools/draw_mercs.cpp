@@ -1,0 +1,4 @@
+// The four mercenary portraits.
+#include "drawing.h"
+
+void RegisterMercs() {}

@@ -1,0 +1,4 @@
+// The 33 rune stones.
+#include "drawing.h"
+
+void RegisterRunes() {}

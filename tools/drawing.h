@@ -1,0 +1,35 @@
+// The drawing tool's shared pieces: every picture registers itself with Add() from one of the
+// draw_*.cpp files, and drawassets renders them all at 1x and 2x.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct Drawing {
+    QString path; // below the assets folder, without ".png"
+    QSize size;   // design size in pixels
+    std::function<void(QPainter &)> draw;
+};
+
+std::vector<Drawing> &Drawings();
+
+// A picture of the given design size; draw() paints it in design pixels.
+void Add(const QString &path, QSize size, std::function<void(QPainter &)> draw);
+
+// An icon at 32 x 32 and 16 x 16 pixels ("<path>32", "<path>16"); draw() gets the side length.
+void AddIcon(const QString &path, std::function<void(QPainter &, double)> draw);
+
+QColor Mix(const QColor &a, const QColor &b, double t);
+
+// One per area of the program.
+void RegisterFront();
+void RegisterRunes();
+void RegisterInfo();
+void RegisterGems();
+void RegisterMercs();
+void RegisterItems();
