@@ -3,7 +3,10 @@
 #include "app/controls.h"
 #include "app/windows.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -53,6 +56,10 @@ frmFront::frmFront()
     SetBackColour(this, Colour::Black);
     const QFont windowFont = MsSansSerif(12);
     setFont(windowFont);
+    // Maximised; the geometry is set too, for desktops whose window manager does not maximise
+    // borderless windows (or that have none).
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     setWindowState(Qt::WindowMaximized);
 
     // Created from the bottom of the stacking order up.
@@ -69,6 +76,10 @@ frmFront::frmFront()
     frmRemote->setObjectName(QStringLiteral("frmRemote"));
     frmRemote->setGeometry(TwipRect(8040, 2880, kPanelWidthTw, 3735));
     frmRemote->setFont(MsSansSerif(12, true));
+    // The panel keeps the desktop's own colours, not the window's black.
+    QPalette desktop = QApplication::palette(frmRemote);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    frmRemote->setPalette(desktop);
     frmRemote->setAutoFillBackground(true);
     frmRemote->setVisible(false);
 
