@@ -1,9 +1,14 @@
+// The help window: one paragraph on how the program is used.
 #pragma once
 
 #include "app/form.h"
+
+class Label;
 
 class frmHelp : public Form {
     Q_OBJECT
 public:
     frmHelp();
+
+    Label *Label1;
 };

@@ -1,6 +1,46 @@
 #include "app/frmNotes.h"
 
+#include "app/controls.h"
+
+#include <QFrame>
+
 frmNotes::frmNotes()
-    : Form("frmNotes", QStringLiteral("Version 1.0 Notes"), 9390, 4455, Border::FixedSingle, StartPosition::CentreScreen)
+    : Form("frmNotes", QStringLiteral("Version 1.0 Notes"), 9390, 4455, Border::FixedSingle,
+           StartPosition::CentreScreen)
 {
+    // Every label of the notes is written in the window's own, larger font.
+    setFont(MsSansSerif(13.5));
+
+    Label1 = new Label(this, "Label1",
+                       QStringLiteral(
+                           "This version still has the Haradric Cube Recipies and uping guide to "
+                           "Addin, This Will Be Added in Next Version. Please be patient, there is "
+                           "ALOT of information on the game. I am working Diligently but as a one "
+                           "man team I am the only person working on the project and its a part "
+                           "time thing so, I apologize in advance for the Delinquency."),
+                       TwipRect(120, 120, 9135, 1815));
+    Label2 = new Label(this, "Label2", QStringLiteral("\u2014 the author"),
+                       TwipRect(6600, 2040, 2655, 375));
+
+    // The rule runs from x 9240 back to x 120 at y 2520, three pixels thick.
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setLineWidth(3);
+    Line1->setGeometry(Twips(120), Twips(2520) - 1, Twips(9240) - Twips(120) + 1, 3);
+
+    Image1 = new Image(this, "Image1", TwipRect(3840, 2760, 1605, 780));
+    Image1->setPicture(Picture(QStringLiteral("notes/emblem.png")));
+
+    Label3 = (new Label(this, "Label3",
+                        QStringLiteral("An unofficial fan reference, not affiliated with the "
+                                       "game's makers."),
+                        TwipRect(0, 3600, 9255, 375)))
+                 ->centred();
+    Label4 = (new Label(this, "Label4",
+                        QStringLiteral("The game's names and data belong to their respective "
+                                       "owners."),
+                        TwipRect(0, 3960, 9375, 375)))
+                 ->centred();
 }
