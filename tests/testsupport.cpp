@@ -28,8 +28,10 @@ QtMessageHandler testHandler = nullptr;
 
 void FilterPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The offscreen platform cannot raise windows and says so each time; that is no fault.
-    if (message == QLatin1String("This plugin does not support raise()"))
+    // The offscreen platform cannot raise windows nor grab the keyboard (a combo box's popup
+    // asks for that) and says so each time; that is no fault.
+    if (message == QLatin1String("This plugin does not support raise()")
+        || message == QLatin1String("This plugin does not support grabbing the keyboard"))
         return;
     testHandler(type, context, message);
 }
