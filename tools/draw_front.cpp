@@ -248,6 +248,8 @@ void DrawBook(QPainter &p, double s)
 
 } // namespace
 
+void DrawBookIcon(QPainter &p, double side) { DrawBook(p, side); }
+
 void RegisterFront()
 {
     Add(QStringLiteral("front/background"), QSize(800, 600), DrawBackground);

@@ -2,7 +2,11 @@
 // that size ("@2x") for high-density screens. All drawings are our own, made with QPainter
 // from shapes and fixed random seeds, so the output is the same on every run.
 //
-//   drawassets <assets-folder>
+//   drawassets <assets-folder> [<hicolor-folder>]
+//
+// Given a second folder, it also draws the program's icon for the desktop there, in the layout
+// of the hicolor icon theme: <N>x<N>/apps/<name>.png at the theme's usual sizes, and the same
+// at twice the size in <N>x<N>@2/apps/ for high-density screens.
 
 #include "drawing.h"
 
@@ -39,7 +43,10 @@ QColor Mix(const QColor &a, const QColor &b, double t)
 
 namespace {
 
-bool Render(const Drawing &drawing, const QDir &root, int scale)
+// The icon theme finds the program's icon under the name of its desktop entry.
+const QString kDesktopIconName = QStringLiteral("org.tervalo.encyclopedia");
+
+bool Render(const Drawing &drawing, int scale, const QString &file)
 {
     QImage image(drawing.size * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -50,10 +57,45 @@ bool Render(const Drawing &drawing, const QDir &root, int scale)
         painter.scale(scale, scale);
         drawing.draw(painter);
     }
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    const QString file = root.filePath(drawing.path + suffix + QStringLiteral(".png"));
     QDir().mkpath(QFileInfo(file).path());
-    return image.save(file, "PNG", 9);
+    if (image.save(file, "PNG", 9))
+        return true;
+    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+    return false;
+}
+
+bool DrawPictures(const QDir &root)
+{
+    for (const Drawing &drawing : Drawings()) {
+        for (int scale : {1, 2}) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            if (!Render(drawing, scale,
+                        root.filePath(drawing.path + suffix + QStringLiteral(".png"))))
+                return false;
+        }
+    }
+    std::printf("%zu pictures drawn\n", Drawings().size());
+    return true;
+}
+
+bool DrawDesktopIcons(const QDir &hicolor)
+{
+    const std::vector<int> sides{16, 22, 24, 32, 48, 64, 128, 256};
+    for (int side : sides) {
+        const Drawing icon{kDesktopIconName, QSize(side, side),
+                           [side](QPainter &p) { DrawBookIcon(p, side); }};
+        for (int scale : {1, 2}) {
+            const QString folder = QStringLiteral("%1x%1%2/apps")
+                                       .arg(side)
+                                       .arg(scale == 1 ? QString() : QStringLiteral("@2"));
+            if (!Render(icon, scale,
+                        hicolor.filePath(folder + QLatin1Char('/') + icon.path +
+                                         QStringLiteral(".png"))))
+                return false;
+        }
+    }
+    std::printf("%zu desktop icons drawn\n", sides.size() * 2);
+    return true;
 }
 
 } // namespace
@@ -61,25 +103,19 @@ bool Render(const Drawing &drawing, const QDir &root, int scale)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drawassets <assets-folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: drawassets <assets-folder> [<hicolor-folder>]\n");
         return 2;
     }
-    const QDir root(QString::fromLocal8Bit(argv[1]));
     RegisterFront();
     RegisterRunes();
     RegisterInfo();
     RegisterGems();
     RegisterMercs();
     RegisterItems();
-    for (const Drawing &drawing : Drawings()) {
-        for (int scale : {1, 2}) {
-            if (!Render(drawing, root, scale)) {
-                std::fprintf(stderr, "could not write %s\n", qPrintable(drawing.path));
-                return 1;
-            }
-        }
-    }
-    std::printf("%zu pictures drawn\n", Drawings().size());
+    if (!DrawPictures(QDir(QString::fromLocal8Bit(argv[1]))))
+        return 1;
+    if (argc == 3 && !DrawDesktopIcons(QDir(QString::fromLocal8Bit(argv[2]))))
+        return 1;
     return 0;
 }

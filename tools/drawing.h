@@ -26,6 +26,9 @@ void AddIcon(const QString &path, std::function<void(QPainter &, double)> draw);
 
 QColor Mix(const QColor &a, const QColor &b, double t);
 
+// The open book: the program's window icon and the desktop's icon for the program.
+void DrawBookIcon(QPainter &p, double side);
+
 // One per area of the program.
 void RegisterFront();
 void RegisterRunes();
