@@ -1,6 +1,89 @@
 #include "gems/frmGemz.h"
 
-frmGemz::frmGemz()
-    : Form("frmGemz", QStringLiteral("Gem Encyclopedia"), 10710, 4845, Border::FixedSingle, StartPosition::CentreScreen)
+#include "app/controls.h"
+
+#include <QLineEdit>
+
+namespace {
+
+QLineEdit *MakeTextBox(QWidget *parent, const char *name, QRect twips)
 {
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(box->objectName());
+    box->setGeometry(twips);
+    box->setFont(MsSansSerif(13.5));
+    return box;
+}
+
+} // namespace
+
+frmGemz::frmGemz()
+    : Form("frmGemz", QStringLiteral("Gem Encyclopedia"), 10710, 4845, Border::FixedSingle,
+           StartPosition::CentreScreen)
+{
+    setWindowIcon(BookIcon());
+
+    // Created from the bottom of the stacking order up: the black square, the board picture,
+    // then the cells, each above the ones before it, so that where two cells overlap the
+    // higher-numbered one takes the click.
+    Shape1 = new QWidget(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(TwipRect(120, 120, 4575, 4575));
+    SetBackColour(Shape1, Colour::Black);
+
+    Image34 = (new Image(this, "Image34", TwipRect(240, 240, 4305, 4305)))->stretched();
+    Image34->setPicture(Picture(QStringLiteral("gems/board.png")));
+
+    for (int cell = 1; cell <= GemCount; ++cell) {
+        const QByteArray name = "Label" + QByteArray::number(cell);
+        const int left = 240 + 720 * (BoardColumn(cell) - 1);
+        const int top = 240 + 720 * (BoardRow(cell) - 1);
+        Label *label = (new Label(this, name.constData(), QString(), TwipRect(left, top, 735, 735)))
+                           ->bordered();
+        connect(label, &Label::clicked, this, [this, cell] { ShowGem(cell); });
+        Cells[static_cast<std::size_t>(cell - 1)] = label;
+    }
+
+    lblName = (new Label(this, "lblName", QStringLiteral("NO GEM SELECTED"),
+                         TwipRect(4800, 120, 5775, 615)))
+                  ->bordered()
+                  ->centred()
+                  ->withFont(MsSansSerif(24, true));
+    Label41 =
+        (new Label(this, "Label41", QStringLiteral("SELL VALUE:"), TwipRect(7560, 960, 1710, 300)))
+            ->withFont(MsSansSerif(12, true));
+    lblSell = (new Label(this, "lblSell", QStringLiteral("0"), TwipRect(9360, 840, 1215, 495)))
+                  ->bordered()
+                  ->centred()
+                  ->withFont(MsSansSerif(18, true));
+    Label37 = (new Label(this, "Label37", QStringLiteral("ARMOR / HELM:"),
+                         TwipRect(4800, 1200, 2025, 300)))
+                  ->withFont(MsSansSerif(12, true));
+    txtArmor = MakeTextBox(this, "txtArmor", TwipRect(4800, 1560, 5775, 735));
+    Label38 =
+        (new Label(this, "Label38", QStringLiteral("SHIELD:"), TwipRect(4800, 2400, 1080, 300)))
+            ->withFont(MsSansSerif(12, true));
+    txtShield = MakeTextBox(this, "txtShield", TwipRect(4800, 2760, 5655, 735));
+    Label39 =
+        (new Label(this, "Label39", QStringLiteral("WEAPON:"), TwipRect(4800, 3600, 1230, 300)))
+            ->withFont(MsSansSerif(12, true));
+    txtWeapon = MakeTextBox(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735));
+
+    // Only the three text boxes take the focus; the board has no keyboard use.
+    setTabOrder(txtArmor, txtShield);
+    setTabOrder(txtShield, txtWeapon);
+    txtArmor->setFocus();
+}
+
+void frmGemz::ShowGem(int cell)
+{
+    const GemEntry *gem = GemAt(cell);
+    if (!gem)
+        return;
+    lblName->setText(gem->Name);
+    lblSell->setText(gem->Sell);
+    txtArmor->setText(gem->Armor);
+    txtShield->setText(gem->Shield);
+    txtWeapon->setText(gem->Weapon);
 }
