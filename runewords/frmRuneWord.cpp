@@ -1,6 +1,101 @@
 #include "runewords/frmRuneWord.h"
 
+#include "app/controls.h"
+#include "app/windows.h"
+#include "runewords/modLists.h"
+#include "runewords/modWordInfo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTextOption>
+
 frmRuneWord::frmRuneWord()
-    : Form("frmRuneWord", QStringLiteral("Rune Word Encyclopedia"), 8415, 5775, Border::FixedSingle, StartPosition::CentreScreen)
+    : Form("frmRuneWord", QStringLiteral("Rune Word Encyclopedia"), 8415, 5775, Border::FixedSingle,
+           StartPosition::CentreScreen)
 {
+    setWindowIcon(BookIcon());
+
+    // Created in keyboard order: the list, the sort box, the text, the button.
+    lstWordList = new QListWidget(this);
+    lstWordList->setObjectName(QStringLiteral("lstWordList"));
+    PlaceTw(lstWordList, 120, 480, 2175, 4740);
+    lstWordList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstWordList->setSortingEnabled(false);
+
+    cmbSorted = new QComboBox(this);
+    cmbSorted->setObjectName(QStringLiteral("cmbSorted"));
+    PlaceTw(cmbSorted, 120, 120, 2175, 315);
+    cmbSorted->setEditable(true);
+    // The text field takes any typing, but only choosing an entry counts: typed text is never
+    // added as an entry and is not completed or matched to one.
+    cmbSorted->setInsertPolicy(QComboBox::NoInsert);
+    cmbSorted->setCompleter(nullptr);
+
+    txtInfo = new QTextEdit(this);
+    txtInfo->setObjectName(QStringLiteral("txtInfo"));
+    PlaceTw(txtInfo, 2400, 120, 5895, 5535);
+    txtInfo->setAcceptRichText(false);
+    txtInfo->setTabChangesFocus(true);
+    txtInfo->setLineWrapMode(QTextEdit::WidgetWidth);
+    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every line centred, the ones the user types included.
+    QTextOption centred = txtInfo->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    txtInfo->document()->setDefaultTextOption(centred);
+
+    cmdBuild = new QPushButton(QStringLiteral("Building The Word"), this);
+    cmdBuild->setObjectName(QStringLiteral("cmdBuild"));
+    PlaceTw(cmdBuild, 120, 5280, 2175, 375);
+
+    setTabOrder(lstWordList, cmbSorted);
+    setTabOrder(cmbSorted, txtInfo);
+    setTabOrder(txtInfo, cmdBuild);
+
+    LoadStep();
+
+    connect(cmbSorted, &QComboBox::activated, this, &frmRuneWord::SortChosen);
+    connect(lstWordList, &QListWidget::itemSelectionChanged, this, &frmRuneWord::WordChosen);
+    connect(cmdBuild, &QPushButton::clicked, this,
+            [] { Windows::Show(QStringLiteral("frmBuild")); });
+}
+
+void frmRuneWord::LoadStep()
+{
+    // The six sort entries, none of them chosen: the text field keeps its own text.
+    cmbSorted->addItems(SortEntries());
+    cmbSorted->setCurrentIndex(-1);
+    cmbSorted->setEditText(QStringLiteral("Sort List By: All"));
+    // Then the All list, the one the first entry stands for.
+    FillWordList(*lstWordList, SortEntries().value(0));
+}
+
+void frmRuneWord::SortChosen()
+{
+    // An entry chosen in the drop-down part or with the arrow keys puts its own text into the
+    // field. Text the user typed and confirmed with Enter or by leaving the box is no choice:
+    // it is still marked as typed.
+    if (cmbSorted->lineEdit()->isModified())
+        return;
+    if (FillWordList(*lstWordList, cmbSorted->currentText()))
+        lstWordList->scrollToTop();
+}
+
+void frmRuneWord::WordChosen()
+{
+    // Refilling the list empties the selection: nothing to show then.
+    const QList<QListWidgetItem *> selected = lstWordList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const RuneWordRecord *record = FindByLabel(selected.first()->text());
+    if (!record)
+        return; // a separator between two socket groups
+    txtInfo->setPlainText(InfoText(*record));
+    txtInfo->moveCursor(QTextCursor::Start);
+    txtInfo->verticalScrollBar()->setValue(0);
 }
