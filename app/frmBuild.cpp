@@ -25,10 +25,9 @@ frmBuild::frmBuild()
                                       "Item can have enhancments on it as long as the name is in "
                                       "grey."),
                        TwipRect(120, 600, 8655, 255));
-    Label2 = new Label(
-        this, "Label2",
-        QStringLiteral("3. Staff class does NOT include Wamds, Orbs, or Septers"),
-        TwipRect(120, 840, 4215, 255));
+    Label2 = new Label(this, "Label2",
+                       QStringLiteral("3. Staff class does NOT include Wamds, Orbs, or Septers"),
+                       TwipRect(120, 840, 4215, 255));
     Label3 = new Label(this, "Label3",
                        QStringLiteral("4. When a Rune Word calls for \"Weapons\", any weapon with "
                                       "the amount of sockets required will work"),

@@ -11,14 +11,14 @@ frmNotes::frmNotes()
     // Every label of the notes is written in the window's own, larger font.
     setFont(MsSansSerif(13.5));
 
-    Label1 = new Label(this, "Label1",
-                       QStringLiteral(
-                           "This version still has the Haradric Cube Recipies and uping guide to "
-                           "Addin, This Will Be Added in Next Version. Please be patient, there is "
-                           "ALOT of information on the game. I am working Diligently but as a one "
-                           "man team I am the only person working on the project and its a part "
-                           "time thing so, I apologize in advance for the Delinquency."),
-                       TwipRect(120, 120, 9135, 1815));
+    Label1 = new Label(
+        this, "Label1",
+        QStringLiteral("This version still has the Haradric Cube Recipies and uping guide to "
+                       "Addin, This Will Be Added in Next Version. Please be patient, there is "
+                       "ALOT of information on the game. I am working Diligently but as a one "
+                       "man team I am the only person working on the project and its a part "
+                       "time thing so, I apologize in advance for the Delinquency."),
+        TwipRect(120, 120, 9135, 1815));
     Label2 = new Label(this, "Label2", QStringLiteral("\u2014 the author"),
                        TwipRect(6600, 2040, 2655, 375));
 
