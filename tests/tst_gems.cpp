@@ -1,0 +1,543 @@
+// The gem encyclopedia: its catalogue, the board's cells and what a click on them shows, the
+// window's opening state and how it keeps or loses its state.
+#include "testsupport.h"
+
+#include "app/controls.h"
+#include "app/frmFront.h"
+#include "app/windows.h"
+#include "gems/frmGemz.h"
+#include "gems/modGems.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+using namespace TestSupport;
+
+namespace {
+
+// The board cell of a gem, as the window lays it out, in twips.
+QRect CellRect(int cell)
+{
+    return TwipRect(240 + 720 * (BoardColumn(cell) - 1), 240 + 720 * (BoardRow(cell) - 1), 735,
+                    735);
+}
+
+// A click where the user points, at a place in the window: it goes to whichever control lies
+// uppermost there.
+void ClickWindowAt(QWidget *window, QPoint point)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// Everything a click can change.
+struct Shown {
+    QString name, sell, armor, shield, weapon;
+    bool operator==(const Shown &) const = default;
+};
+
+Shown ShownIn(const frmGemz *window)
+{
+    return {window->lblName->text(), window->lblSell->text(), window->txtArmor->text(),
+            window->txtShield->text(), window->txtWeapon->text()};
+}
+
+Shown ShownFor(int cell)
+{
+    const GemEntry *gem = GemAt(cell);
+    return {gem->Name, gem->Sell, gem->Armor, gem->Shield, gem->Weapon};
+}
+
+const Shown kNothing{QStringLiteral("NO GEM SELECTED"), QStringLiteral("0"), {}, {}, {}};
+
+void AddGem(int cell, const char *name, const char *sell, const char *armor, const char *shield,
+            const char *weapon)
+{
+    QTest::addRow("%d %s", cell, name)
+        << cell
+        << Shown{QString::fromLatin1(name), QString::fromLatin1(sell), QString::fromLatin1(armor),
+                 QString::fromLatin1(shield), QString::fromLatin1(weapon)};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+namespace QTest {
+// A failed comparison shows the five texts.
+template <> inline char *toString(const Shown &s)
+{
+    return QTest::toString(QStringList{s.name, s.sell, s.armor, s.shield, s.weapon}.join(" | "));
+}
+} // namespace QTest
+
+class TestGems : public QObject {
+    Q_OBJECT
+
+    frmGemz *openGems() { return qobject_cast<frmGemz *>(ShowWindow(QStringLiteral("frmGemz"))); }
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    // The catalogue, entry by entry, exactly as the board's table gives it.
+    void catalogueHoldsEveryGemInCellOrder_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<Shown>("gem");
+        AddGem(1, "Chipped Amethist", "250", "+3 to Strength", "+8 to Defense",
+               "+40 to Attack Rating");
+        AddGem(2, "Chipped Diamond", "250", "+20 to Attack Rating", "6% to All Resistances",
+               "+28% Damage vs. Undead");
+        AddGem(3, "Chipped Emerald", "250", "+3 to Dexterity", "12% Resist Poison",
+               "+10 Poison Damage");
+        AddGem(4, "Chipped Ruby", "250", "+10 to Max Hit Points", "12% Resist Fire",
+               "+3-4 Fire Damage");
+        AddGem(5, "Chipped Saphire", "250", "+10 to Max Mana", "12% Resist Cold",
+               "1-3 Cold Damage");
+        AddGem(6, "Chipped Topez", "250", "+9% Chance to Find Magic Items", "12% Resist Lightning",
+               "1-8 Lightning Damage");
+        AddGem(7, "Flawed Amethist", "750", "+4 to Strength", "+12 to Defense",
+               "+60 to Attack Rating");
+        AddGem(8, "Flawed Diamond", "750", "+40 to Attack Rating", "7% to All Resistances",
+               "+34% Damage vs. Undead");
+        AddGem(9, "Flawed Emerald", "750", "+4 to Dexterity", "16% Resist Poison",
+               "+20 Poison Damage");
+        AddGem(10, "Flawed Ruby", "750", "+17 to Max Hit Points", "15% Resist Fire",
+               "+5-8 Fire Damage");
+        AddGem(11, "Flawed Saphire", "750", "+17 to Max Mana", "16% Resist Cold",
+               "3-5 Cold Damage");
+        AddGem(12, "Flawed Topez", "750", "+13% Chance to Find Magic Items", "16% Resist Lightning",
+               "1-14 Lightning Damage");
+        AddGem(13, "Amethist", "2500", "+6 to Strength", "+18 to Defense", "+80 to Attack Rating");
+        AddGem(14, "Diamond", "2500", "+60 to Attack Rating", "11% to All Resistances",
+               "+44% Damage vs. Undead");
+        AddGem(15, "Emerald", "2500", "+6 to Dexterity", "22% Resist Poison", "+40 Poison Damage");
+        AddGem(16, "Ruby", "2500", "+24 to Max Hit Points", "22% Resist Fire", "+8-12 Fire Damage");
+        AddGem(17, "Saphire", "2500", "+24 to Max Mana", "22% Resist Cold", "4-7 Cold Damage");
+        AddGem(18, "Topez", "2500", "+16% Chance to Find Magic Items", "22% Resist Lightning",
+               "1-22 Lightning Damage");
+        AddGem(19, "Flawless Amethist", "7500", "+8 to Strength", "+24 to Defense",
+               "+100 to Attack Rating");
+        AddGem(20, "Flawless Diamond", "7500", "+80 to Attack Rating", "14% to All Resistances",
+               "+54% Damage vs. Undead");
+        AddGem(21, "Flawless Emerald", "7500", "+8 to Dexterity", "28% Resist Poison",
+               "+60 Poison Damage");
+        AddGem(22, "Flawless Ruby", "7500", "+31 to Max Hit Points", "28% Resist Fire",
+               "+10-16 Fire Damage");
+        AddGem(23, "Flawless Saphire", "7500", "+31 to Max Mana", "28% Resist Cold",
+               "6-10 Cold Damage");
+        AddGem(24, "Flawless Topez", "7500", "+20% Chance to Find Magic Items",
+               "28% Resist Lightning", "1-30 Lightning Damage");
+        AddGem(25, "Perfect Amethist", "15000", "+10 to Strength", "+30 to Defense",
+               "+150 to Attack Rating");
+        AddGem(26, "Perfect Diamond", "15000", "+100 to Attack Rating", "19% to All Resistances",
+               "+60% Damage vs. Undead");
+        AddGem(27, "Perfect Emerald", "15000", "+10 to Dexterity", "40% Resist Poison",
+               "+100 Poison Damage");
+        AddGem(28, "Perfect Ruby", "15000", "+38 to Max Hit Points", "40% Resist Fire",
+               "+15-20 Fire Damage");
+        AddGem(29, "Perfect Saphire", "15000", "+38 to Max Mana", "40% Resist Cold",
+               "10-14 Cold Damage");
+        AddGem(30, "Perfect Topez", "15000", "+24% Chance to Find Magic Items",
+               "40% Resist Lightning", "1-40 Lightning Damage");
+        AddGem(31, "Chipped Skull", "500", "Replenish Life +2, Regenerate Mana 8%",
+               "Attacker Takes 4 Damage", "Hit Steals 2% Life, 1% Mana");
+        AddGem(32, "Flawed Skull", "1500", "Replenish Life +3, Regenerate Mana 8%",
+               "Attacker Takes 8 Damage", "Hit Steals 2% Life, 2% Mana");
+        AddGem(33, "Skull", "5000", "Replenish Life +3, Regenerate Mana 12%",
+               "Attacker Takes 8 Damage", "Hit Steals 3% Life, 2% Mana");
+        AddGem(34, "Flawless Skull", "15000", "Replenish Life +4, Regenerate Mana 12%",
+               "Attacker Takes 16 Damage", "Hit Steals 3% Life, 3% Mana");
+        AddGem(35, "Perfect Skull", "30000", "Replenish Life +5, Regenerate Mana 19%",
+               "Attacker Takes 20 Damage", "Hit Steals 4% Life, 3% Mana");
+    }
+
+    void catalogueHoldsEveryGemInCellOrder()
+    {
+        QFETCH(int, cell);
+        QFETCH(Shown, gem);
+        const GemEntry &entry = AllGems().at(static_cast<std::size_t>(cell - 1));
+        QCOMPARE(entry.Cell, cell);
+        QCOMPARE(GemAt(cell), &entry);
+        QCOMPARE(ShownFor(cell), gem);
+    }
+
+    void noGemOutsideTheCells()
+    {
+        for (int cell : {-1, 0, 36, 37})
+            QVERIFY(!GemAt(cell));
+    }
+
+    void cellRowAndColumn_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::newRow("first") << 1 << 1 << 1;
+        QTest::newRow("end of row 1") << 6 << 1 << 6;
+        QTest::newRow("start of row 2") << 7 << 2 << 1;
+        QTest::newRow("Perfect Topez") << 30 << 5 << 6;
+        QTest::newRow("Chipped Skull") << 31 << 6 << 1;
+        QTest::newRow("Perfect Skull") << 35 << 6 << 5;
+    }
+
+    void cellRowAndColumn()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QCOMPARE(BoardRow(cell), row);
+        QCOMPARE(BoardColumn(cell), column);
+    }
+
+    void opensInItsInitialState()
+    {
+        frmGemz *gems = openGems();
+        QVERIFY(gems);
+        QCOMPARE(gems->objectName(), QStringLiteral("frmGemz"));
+        QCOMPARE(gems->windowTitle(), QStringLiteral("Gem Encyclopedia"));
+        QVERIFY(!gems->windowIcon().isNull());
+
+        // Fixed single border: the client area cannot be resized; a close box only.
+        const QSize client(Twips(10710), Twips(4845));
+        QCOMPARE(gems->size(), client);
+        QCOMPARE(gems->minimumSize(), client);
+        QCOMPARE(gems->maximumSize(), client);
+        const Qt::WindowFlags flags = gems->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::Tool)); // it has a taskbar entry
+        // Centred on the screen, give or take the width of the desktop's frame.
+        const QPoint offCentre = gems->frameGeometry().center() -
+                                 QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4, "the window opens centred on the screen");
+
+        QCOMPARE(ShownIn(gems), kNothing);
+    }
+
+    void controlsInTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points"); // 0: the window's font
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("bordered");
+        QTest::newRow("Shape1") << "Shape1" << TwipRect(120, 120, 4575, 4575) << "" << 0.0 << false
+                                << false;
+        QTest::newRow("Image34") << "Image34" << TwipRect(240, 240, 4305, 4305) << "" << 0.0
+                                 << false << false;
+        QTest::newRow("lblName") << "lblName" << TwipRect(4800, 120, 5775, 615) << "NO GEM SELECTED"
+                                 << 24.0 << true << true;
+        QTest::newRow("Label41") << "Label41" << TwipRect(7560, 960, 1710, 300)
+                                 << "SELL VALUE:" << 12.0 << true << false;
+        QTest::newRow("lblSell") << "lblSell" << TwipRect(9360, 840, 1215, 495) << "0" << 18.0
+                                 << true << true;
+        QTest::newRow("Label37") << "Label37" << TwipRect(4800, 1200, 2025, 300)
+                                 << "ARMOR / HELM:" << 12.0 << true << false;
+        QTest::newRow("txtArmor") << "txtArmor" << TwipRect(4800, 1560, 5775, 735) << "" << 13.5
+                                  << false << true;
+        QTest::newRow("Label38") << "Label38" << TwipRect(4800, 2400, 1080, 300)
+                                 << "SHIELD:" << 12.0 << true << false;
+        QTest::newRow("txtShield")
+            << "txtShield" << TwipRect(4800, 2760, 5655, 735) << "" << 13.5 << false << true;
+        QTest::newRow("Label39") << "Label39" << TwipRect(4800, 3600, 1230, 300)
+                                 << "WEAPON:" << 12.0 << true << false;
+        QTest::newRow("txtWeapon")
+            << "txtWeapon" << TwipRect(4800, 3960, 5655, 735) << "" << 13.5 << false << true;
+        for (int cell = 1; cell <= GemCount; ++cell) {
+            const QString name = QStringLiteral("Label%1").arg(cell);
+            QTest::newRow(qPrintable(name)) << name << CellRect(cell) << "" << 0.0 << false << true;
+        }
+    }
+
+    void controlsInTheirPlaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, bordered);
+        frmGemz *gems = openGems();
+        auto *widget = gems->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget(), gems);
+        QCOMPARE(widget->geometry(), place);
+        QVERIFY(widget->isVisible());
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (control != QLatin1String("Image34"))
+                QCOMPARE(label->text(), text);
+            QCOMPARE(label->frameShape() == QFrame::Box, bordered);
+        }
+        if (auto *box = qobject_cast<QLineEdit *>(widget)) {
+            QCOMPARE(box->text(), text);
+            QVERIFY(box->hasFrame());
+        }
+        if (points > 0) {
+            QCOMPARE(widget->font().pixelSize(), qRound(points * 96 / 72));
+            QCOMPARE(widget->font().bold(), bold);
+        }
+    }
+
+    void boardLooksAsDesigned()
+    {
+        frmGemz *gems = openGems();
+        // The picture fills its control; the cells let it show through.
+        QVERIFY(gems->Image34->hasScaledContents());
+        QCOMPARE(gems->Image34->picture().deviceIndependentSize().toSize(), QSize(175, 175));
+        QCOMPARE(gems->Shape1->palette().color(QPalette::Window), QColor(Colour::Black));
+        QVERIFY(gems->Shape1->autoFillBackground());
+        for (Label *cell : gems->Cells) {
+            QVERIFY(!cell->autoFillBackground());
+            QVERIFY(cell->text().isEmpty());
+        }
+        // The name and the sell value stand centred in their boxes.
+        QVERIFY(gems->lblName->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(gems->lblSell->alignment().testFlag(Qt::AlignHCenter));
+
+        // Stacking, top first: the cells in falling order, the picture, the black square.
+        QWidgetList order;
+        for (QObject *child : gems->children()) {
+            if (auto *widget = qobject_cast<QWidget *>(child))
+                order << widget;
+        }
+        const qsizetype shape = order.indexOf(gems->Shape1);
+        const qsizetype picture = order.indexOf(gems->Image34);
+        QVERIFY(shape >= 0 && shape < picture);
+        qsizetype below = picture;
+        for (int cell = 1; cell <= GemCount; ++cell) {
+            const qsizetype at =
+                order.indexOf(gems->findChild<QWidget *>(QStringLiteral("Label%1").arg(cell)));
+            QVERIFY2(at > below, qPrintable(QStringLiteral("Label%1").arg(cell)));
+            below = at;
+        }
+    }
+
+    void focusStaysWithTheTextBoxes()
+    {
+        frmGemz *gems = openGems();
+        QVERIFY(QTest::qWaitForWindowActive(gems));
+        QCOMPARE(QApplication::focusWidget(), gems->txtArmor);
+
+        // Only the three text boxes take the focus.
+        for (QWidget *widget : gems->findChildren<QWidget *>()) {
+            const bool textBox =
+                widget == gems->txtArmor || widget == gems->txtShield || widget == gems->txtWeapon;
+            QCOMPARE(widget->focusPolicy() != Qt::NoFocus, textBox);
+        }
+
+        // Tab walks txtArmor, txtShield, txtWeapon and round again.
+        for (QWidget *next :
+             {static_cast<QWidget *>(gems->txtShield), static_cast<QWidget *>(gems->txtWeapon),
+              static_cast<QWidget *>(gems->txtArmor)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+
+        // A click on the board leaves the focus where it was.
+        ClickWindowAt(gems, CellRect(9).center());
+        QCOMPARE(ShownIn(gems), ShownFor(9));
+        QCOMPARE(QApplication::focusWidget(), gems->txtArmor);
+    }
+
+    void clickOnACellShowsItsGem_data()
+    {
+        QTest::addColumn<int>("cell");
+        for (int cell = 1; cell <= GemCount; ++cell)
+            QTest::addRow("Label%d %s", cell, qPrintable(GemAt(cell)->Name)) << cell;
+    }
+
+    void clickOnACellShowsItsGem()
+    {
+        QFETCH(int, cell);
+        frmGemz *gems = openGems();
+        const QRect place = CellRect(cell);
+        ClickWindowAt(gems, place.center());
+        QCOMPARE(ShownIn(gems), ShownFor(cell));
+
+        // From another gem as well: a click replaces every text.
+        const int other = cell == 33 ? 1 : 33;
+        ClickWindowAt(gems, CellRect(other).center());
+        QCOMPARE(ShownIn(gems), ShownFor(other));
+        ClickWindowAt(gems, place.topLeft() + QPoint(3, 3));
+        QCOMPARE(ShownIn(gems), ShownFor(cell));
+    }
+
+    // Neighbouring cells share a one-pixel strip: the cell to the right or below lies above and
+    // takes the click there.
+    void clickOnTheOverlapGoesToTheHigherCell_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("cell");
+        const int y = CellRect(1).center().y();
+        const int edge = CellRect(2).left(); // the shared column of cells 1 and 2
+        QTest::newRow("left of the strip") << QPoint(edge - 1, y) << 1;
+        QTest::newRow("strip between 1 and 2") << QPoint(edge, y) << 2;
+        QTest::newRow("strip between 1 and 7") << QPoint(CellRect(1).center().x(), edge) << 7;
+        QTest::newRow("corner of 1, 2, 7 and 8") << QPoint(edge, edge) << 8;
+        QTest::newRow("strip between 17 and 18")
+            << QPoint(CellRect(18).left(), CellRect(17).center().y()) << 18;
+        QTest::newRow("strip between 28 and 34")
+            << QPoint(CellRect(28).center().x(), CellRect(34).top()) << 34;
+        QTest::newRow("corner of 29, 30, 35") << CellRect(35).topRight() << 35;
+        QTest::newRow("corner of 30 and 35") << CellRect(35).bottomRight() - QPoint(0, 48) << 35;
+    }
+
+    void clickOnTheOverlapGoesToTheHigherCell()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, cell);
+        frmGemz *gems = openGems();
+        ClickWindowAt(gems, point);
+        QCOMPARE(ShownIn(gems), ShownFor(cell));
+    }
+
+    // The right column and the bottom row of cells reach past the picture onto the black
+    // square; that strip still belongs to them.
+    void clickPastThePictureEdgeStillSelects_data()
+    {
+        QTest::addColumn<int>("cell");
+        for (int cell : {6, 12, 18, 24, 30, 31, 32, 33, 34, 35})
+            QTest::addRow("Label%d", cell) << cell;
+    }
+
+    void clickPastThePictureEdgeStillSelects()
+    {
+        QFETCH(int, cell);
+        frmGemz *gems = openGems();
+        const QRect place = CellRect(cell);
+        const QPoint point = BoardColumn(cell) == BoardColumns
+                                 ? QPoint(place.right(), place.center().y())
+                                 : QPoint(place.center().x(), place.bottom());
+        QVERIFY(!gems->Image34->geometry().contains(point));
+        QVERIFY(gems->Shape1->geometry().contains(point));
+        ClickWindowAt(gems, point);
+        QCOMPARE(ShownIn(gems), ShownFor(cell));
+    }
+
+    void clickOutsideTheCellsChangesNothing_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        const QRect empty = TwipRect(240 + 720 * 5, 240 + 720 * 5, 735, 735);
+        QTest::newRow("empty tile") << empty.center();
+        QTest::newRow("empty tile, inner corner") << empty.topLeft() + QPoint(1, 1);
+        QTest::newRow("black margin, top left") << TwipRect(120, 120, 120, 120).center();
+        QTest::newRow("black margin, right") << QPoint(TwipRect(120, 120, 4575, 4575).right(), 100);
+        QTest::newRow("black margin, bottom")
+            << QPoint(100, TwipRect(120, 120, 4575, 4575).bottom());
+        QTest::newRow("black margin, corner") << TwipRect(120, 120, 4575, 4575).bottomRight();
+        QTest::newRow("window edge") << QPoint(2, 2);
+        QTest::newRow("lblName") << TwipRect(4800, 120, 5775, 615).center();
+        QTest::newRow("Label41") << TwipRect(7560, 960, 1710, 300).center();
+        QTest::newRow("lblSell") << TwipRect(9360, 840, 1215, 495).center();
+        QTest::newRow("Label37") << TwipRect(4800, 1200, 2025, 300).center();
+        QTest::newRow("Label38") << TwipRect(4800, 2400, 1080, 300).center();
+        QTest::newRow("Label39") << TwipRect(4800, 3600, 1230, 300).center();
+        QTest::newRow("between name and headings") << TwipRect(6000, 800, 100, 100).center();
+        QTest::newRow("right of txtShield") << TwipRect(10500, 3000, 150, 150).center();
+        QTest::newRow("below txtWeapon") << TwipRect(6000, 4710, 100, 100).center();
+    }
+
+    void clickOutsideTheCellsChangesNothing()
+    {
+        QFETCH(QPoint, point);
+        frmGemz *gems = openGems();
+        ClickWindowAt(gems, point);
+        QCOMPARE(ShownIn(gems), kNothing);
+
+        ClickWindowAt(gems, CellRect(27).center());
+        gems->txtShield->setFocus();
+        QTest::keyClicks(gems->txtShield, QStringLiteral(" typed"));
+        const Shown before = ShownIn(gems);
+        QCOMPARE(before.shield, ShownFor(27).shield + QStringLiteral(" typed"));
+        ClickWindowAt(gems, point);
+        QCOMPARE(ShownIn(gems), before);
+    }
+
+    void typedTextStaysUntilTheNextClick()
+    {
+        frmGemz *gems = openGems();
+        ClickWindowAt(gems, CellRect(33).center());
+        const Shown skull{QStringLiteral("Skull"), QStringLiteral("5000"),
+                          QStringLiteral("Replenish Life +3, Regenerate Mana 12%"),
+                          QStringLiteral("Attacker Takes 8 Damage"),
+                          QStringLiteral("Hit Steals 3% Life, 2% Mana")};
+        QCOMPARE(ShownIn(gems), skull);
+
+        for (QLineEdit *box : {gems->txtArmor, gems->txtShield, gems->txtWeapon}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("my notes"));
+            QCOMPARE(box->text(), QStringLiteral("my notes"));
+        }
+        // The same cell again writes the same texts over whatever was typed.
+        ClickWindowAt(gems, CellRect(33).center());
+        QCOMPARE(ShownIn(gems), skull);
+    }
+
+    void showingAgainKeepsTheState()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        Click(front->Command3);
+        auto *gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+        QVERIFY(gems);
+        QVERIFY(QTest::qWaitForWindowExposed(gems));
+        ClickWindowAt(gems, CellRect(20).center());
+        QTest::keyClicks(gems->txtWeapon, QStringLiteral("!"));
+        const Shown before = ShownIn(gems);
+        QCOMPARE(before.weapon, ShownFor(20).weapon + QStringLiteral("!"));
+
+        Click(front->Command3);
+        QCOMPARE(Windows::Find<frmGemz>(QStringLiteral("frmGemz")), gems);
+        QVERIFY(gems->isVisible());
+        QCOMPARE(ShownIn(gems), before);
+    }
+
+    void closedWindowOpensAfresh_data()
+    {
+        QTest::addColumn<bool>("byMinimise");
+        QTest::newRow("close box") << false;
+        QTest::newRow("front screen's minimise") << true;
+    }
+
+    void closedWindowOpensAfresh()
+    {
+        QFETCH(bool, byMinimise);
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        Click(front->Command3);
+        QPointer<frmGemz> gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+        QVERIFY(gems);
+        QVERIFY(QTest::qWaitForWindowExposed(gems));
+        ClickWindowAt(gems, CellRect(35).center());
+        QCOMPARE(ShownIn(gems), ShownFor(35));
+
+        if (byMinimise) {
+            Click(front->Command7);
+            QVERIFY(front->isMinimized());
+        } else {
+            QVERIFY(gems->close());
+        }
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
+        QTRY_VERIFY(gems.isNull());
+
+        if (byMinimise)
+            front->setWindowState(Qt::WindowMaximized);
+        Click(front->Command3);
+        auto *again = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+        QVERIFY(again);
+        QVERIFY(again->isVisible());
+        QCOMPARE(ShownIn(again), kNothing);
+    }
+};
+
+QTEST_MAIN(TestGems)
+#include "tst_gems.moc"
