@@ -33,6 +33,7 @@ QString TierLampCaption(RuneTier tier)
 const std::array<RuneEntry, RuneCount> &AllRunes()
 {
     // Number, name, tier, level; weapon lines; armour lines; rune words; recipe runes and gem.
+    // clang-format off
     static const std::array<RuneEntry, RuneCount> runes{{
         {1, u"El"_s, RuneTier::Low, 11,
          {u"+50 to Attack Rating"_s, u"+1 to Light Radius"_s},
@@ -226,10 +227,14 @@ const std::array<RuneEntry, RuneCount> &AllRunes()
          {u"Breath of the Dying"_s},
          2, u"Flawless Emerald"_s},
     }};
+    // clang-format on
     return runes;
 }
 
-const RuneEntry &Rune(int number) { return AllRunes().at(static_cast<std::size_t>(number - 1)); }
+const RuneEntry &Rune(int number)
+{
+    return AllRunes().at(static_cast<std::size_t>(number - 1));
+}
 
 namespace {
 

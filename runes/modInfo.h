@@ -17,8 +17,8 @@ QRgb TierColour(RuneTier tier);
 QString TierLampCaption(RuneTier tier);
 
 struct RuneEntry {
-    int Number;                       // 1 to 33, the place in the table
-    QString Name;                     // "El"
+    int Number;   // 1 to 33, the place in the table
+    QString Name; // "El"
     RuneTier Tier;
     int Level;                        // the level requirement
     QStringList WeaponLines;          // under "Weapons:"
