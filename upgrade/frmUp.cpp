@@ -1,6 +1,97 @@
 #include "upgrade/frmUp.h"
 
-frmUp::frmUp()
-    : Form("frmUp", QStringLiteral("Uping Guide"), 9270, 5190, Border::Sizable, StartPosition::CentreScreen)
+#include "app/controls.h"
+#include "app/windows.h"
+#include "upgrade/frmPics.h"
+#include "upgrade/modUp.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+
+namespace {
+
+QGroupBox *MakeFrame(QWidget *parent, const char *name, QRect twips)
 {
+    auto *frame = new QGroupBox(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(twips);
+    return frame;
+}
+
+// Puts the picture into the view, which takes the picture's size, then centres the view in its
+// frame: computed in twips from the sizes read back from the controls.
+void ShowCentred(Image *view, QWidget *frame, const QPixmap &picture)
+{
+    view->setPicture(picture);
+    const double frameWidth = PixelsToTwips(frame->width());
+    const double frameHeight = PixelsToTwips(frame->height());
+    const double viewWidth = PixelsToTwips(view->width());
+    view->move(Twips(frameWidth / 2 - viewWidth / 2), view->y());
+    const double viewHeight = PixelsToTwips(view->height());
+    view->move(view->x(), Twips(frameHeight / 2 - viewHeight / 2));
+}
+
+} // namespace
+
+frmUp::frmUp()
+    : Form("frmUp", QStringLiteral("Uping Guide"), 9270, 5190, Border::Sizable,
+           StartPosition::CentreScreen)
+{
+    setWindowIcon(BookIcon());
+
+    // Unsorted, and nothing happens when an entry is selected.
+    cmbList = new QListWidget(this);
+    cmbList->setObjectName(QStringLiteral("cmbList"));
+    PlaceTw(cmbList, 120, 120, 2175, 4935);
+
+    const QFont nameFont = MsSansSerif(18, true);
+    lblNamePre = (new Label(this, "lblNamePre", QString(), TwipRect(2400, 120, 3255, 495)))
+                     ->bordered()
+                     ->centred()
+                     ->withFont(nameFont);
+    lblNamePost = (new Label(this, "lblNamePost", QString(), TwipRect(5880, 120, 3255, 495)))
+                      ->bordered()
+                      ->centred()
+                      ->withFont(nameFont);
+
+    Frame1 = MakeFrame(this, "Frame1", TwipRect(3240, 720, 1575, 2415));
+    imgView =
+        (new Image(Frame1, "imgView", TwipRect(240, 360, 1095, 1815)))->bordered()->autoSized();
+
+    Image1 = new Image(this, "Image1", TwipRect(5520, 1800, 480, 480));
+    Image1->setPicture(Picture(QStringLiteral("upgrade/arrow32.png")));
+
+    Frame2 = MakeFrame(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
+    imgView2 =
+        (new Image(Frame2, "imgView2", TwipRect(240, 360, 1095, 1815)))->bordered()->autoSized();
+
+    lblPre = (new Label(this, "lblPre", QString(), TwipRect(2400, 3240, 3255, 1815)))
+                 ->backColour(Colour::White)
+                 ->bordered()
+                 ->centred();
+    lblPost = (new Label(this, "lblPost", QString(), TwipRect(5880, 3240, 3255, 1815)))
+                  ->backColour(Colour::White)
+                  ->bordered()
+                  ->centred();
+
+    LoadStep();
+}
+
+void frmUp::LoadStep()
+{
+    // The bank is loaded hidden when it is not loaded yet, and stays loaded.
+    const auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
+    const QPixmap picture = bank->img15->picture();
+
+    ShowCentred(imgView, Frame1, picture);
+    ShowCentred(imgView2, Frame2, picture);
+
+    const UpgradeExample &example = ExamplePair();
+    lblNamePre->setText(example.NamePre);
+    lblNamePost->setText(example.NamePost);
+    lblPre->setText(example.StatsPre);
+    lblPost->setText(example.StatsPost);
+
+    for (const QString &entry : UpgradeList())
+        cmbList->addItem(entry);
 }

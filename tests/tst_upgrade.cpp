@@ -1,0 +1,437 @@
+// The upgrading guide and its picture bank: the item list and the example pair, the window's
+// layout, the pictures read from the bank, the bank staying hidden, and both windows going away
+// with the front screen's minimise step.
+#include "testsupport.h"
+
+#include "app/controls.h"
+#include "app/frmFront.h"
+#include "app/windows.h"
+#include "upgrade/frmPics.h"
+#include "upgrade/frmUp.h"
+#include "upgrade/modUp.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace TestSupport;
+
+namespace {
+
+frmUp *ShowGuide()
+{
+    return static_cast<frmUp *>(ShowWindow(QStringLiteral("frmUp")));
+}
+
+frmPics *Bank()
+{
+    return Windows::Find<frmPics>(QStringLiteral("frmPics"));
+}
+
+QImage ImageOf(const Image *image)
+{
+    return image->picture().toImage();
+}
+
+// What the load step shows, to hold against the window later.
+struct Shown {
+    QString namePre, namePost, pre, post;
+    QImage view, view2;
+    QRect viewPlace, view2Place;
+
+    explicit Shown(const frmUp *guide)
+        : namePre(guide->lblNamePre->text()), namePost(guide->lblNamePost->text()),
+          pre(guide->lblPre->text()), post(guide->lblPost->text()), view(ImageOf(guide->imgView)),
+          view2(ImageOf(guide->imgView2)), viewPlace(guide->imgView->geometry()),
+          view2Place(guide->imgView2->geometry())
+    {
+    }
+    bool operator==(const Shown &) const = default;
+};
+
+// The example as the load step shows it: names, stat blocks and the bank's ornate plate suit in
+// both boxes, each box centred in its frame.
+void VerifyExample(const frmUp *guide)
+{
+    const UpgradeExample &example = ExamplePair();
+    QCOMPARE(guide->lblNamePre->text(), QStringLiteral("Ancient Armor"));
+    QCOMPARE(guide->lblNamePost->text(), QStringLiteral("Ornate Armor"));
+    QCOMPARE(guide->lblPre->text(), example.StatsPre);
+    QCOMPARE(guide->lblPost->text(), example.StatsPost);
+
+    const frmPics *bank = Bank();
+    QVERIFY(bank);
+    const QImage armour = ImageOf(bank->img15);
+    QCOMPARE(armour.size(), QSize(62, 91));
+    for (const Image *view : {guide->imgView, guide->imgView2}) {
+        QCOMPARE(ImageOf(view), armour);
+        // The box takes the picture's size, with its one-pixel border.
+        QCOMPARE(view->size(), QSize(64, 93));
+        const QWidget *frame = view->parentWidget();
+        QVERIFY(qAbs(view->x() - (frame->width() - view->width()) / 2.0) <= 1.0);
+        QVERIFY(qAbs(view->y() - (frame->height() - view->height()) / 2.0) <= 1.0);
+    }
+    QCOMPARE(guide->imgView->parentWidget(), guide->Frame1);
+    QCOMPARE(guide->imgView2->parentWidget(), guide->Frame2);
+    QCOMPARE(guide->imgView->pos(), guide->imgView2->pos());
+}
+
+} // namespace
+
+class TestUpgrade : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    // ---- the data
+
+    void itemListHasSevenGroupsApartByEmptyEntries()
+    {
+        const QStringList &list = UpgradeList();
+        QCOMPARE(list.size(), 155);
+        QCOMPARE(list.first(), QStringLiteral("-= ARMOR =-"));
+        QCOMPARE(list.last(), QStringLiteral("Ward"));
+
+        // Counting from 1: empty entries between the groups, a header right after each.
+        const QList<int> empty{47, 64, 81, 87, 104, 130};
+        const QStringList headers{"-= ARMOR =-", "-=BELT=-", "-=BOOTS=-", "-=CIRCLET=-",
+                                  "-=GLOVES=-",  "-=HELM=-", "-=SHIELD=-"};
+        for (int i = 0; i < list.size(); ++i)
+            QCOMPARE(list.at(i).isEmpty(), empty.contains(i + 1));
+        QCOMPARE(list.at(0), headers.at(0));
+        for (int g = 0; g < empty.size(); ++g)
+            QCOMPARE(list.at(empty.at(g)), headers.at(g + 1));
+
+        // The armour group's one break in the alphabet, and the shields' own order.
+        const int chain = int(list.indexOf(QStringLiteral("Chain Mail")));
+        QCOMPARE(list.mid(chain, 3), (QStringList{"Chain Mail", "Cuirass", "Chaos Armor"}));
+        QCOMPARE(list.mid(130, 4),
+                 (QStringList{"-=SHIELD=-", "Buckler", "Small Shield", "Large Shield"}));
+        QCOMPARE(list.at(46 - 1), QStringLiteral("Wyrmhide"));
+        QCOMPARE(list.mid(80, 6),
+                 (QStringList{"", "-=CIRCLET=-", "Circlet", "Coronet", "Diadem", "Tiara"}));
+    }
+
+    void examplePairTexts()
+    {
+        const UpgradeExample &example = ExamplePair();
+        QCOMPARE(example.NamePre, QStringLiteral("Ancient Armor"));
+        QCOMPARE(example.NamePost, QStringLiteral("Ornate Armor"));
+        QCOMPARE(example.StatsPre,
+                 QStringLiteral("Defense: 218-233\r\nDurability: 60\r\nReq Strength: 100\r\n"
+                                "Armor Type: Medium\r\nSockets: 4"));
+        QCOMPARE(example.StatsPost,
+                 QStringLiteral("Defense: 417-450\r\nDurability: 60\r\nReq Strength: 170\r\n"
+                                "Type: Medium\r\nSockets: 4\r\nReq Level: 25"));
+    }
+
+    // ---- the guide
+
+    void guideWindowAndLayout()
+    {
+        frmUp *guide = ShowGuide();
+        QVERIFY(guide);
+        QCOMPARE(guide->windowTitle(), QStringLiteral("Uping Guide"));
+        QVERIFY(!guide->windowIcon().isNull());
+        const Qt::WindowFlags flags = guide->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(guide->minimumSize() != guide->maximumSize()); // sizable
+        QCOMPARE(guide->size(), QSize(Twips(9270), Twips(5190)));
+
+        const struct {
+            QWidget *control;
+            QRect place;
+        } controls[] = {
+            {guide->cmbList, TwipRect(120, 120, 2175, 4935)},
+            {guide->lblNamePre, TwipRect(2400, 120, 3255, 495)},
+            {guide->lblNamePost, TwipRect(5880, 120, 3255, 495)},
+            {guide->Frame1, TwipRect(3240, 720, 1575, 2415)},
+            {guide->Image1, TwipRect(5520, 1800, 480, 480)},
+            {guide->Frame2, TwipRect(6720, 720, 1575, 2415)},
+            {guide->lblPre, TwipRect(2400, 3240, 3255, 1815)},
+            {guide->lblPost, TwipRect(5880, 3240, 3255, 1815)},
+        };
+        for (const auto &c : controls) {
+            QCOMPARE(c.control->parentWidget(), guide);
+            QCOMPARE(c.control->geometry(), c.place);
+            QVERIFY(c.control->isVisible());
+        }
+        QCOMPARE(Control<QListWidget>(guide, "cmbList"), guide->cmbList);
+        QCOMPARE(guide->Frame1->title(), QString());
+        QCOMPARE(guide->Frame2->title(), QString());
+
+        for (Label *name : {guide->lblNamePre, guide->lblNamePost}) {
+            QCOMPARE(name->font().pixelSize(), 24); // 18 pt
+            QVERIFY(name->font().bold());
+            QCOMPARE(name->frameShape(), QFrame::Box);
+            QVERIFY(name->alignment().testFlag(Qt::AlignHCenter));
+            QVERIFY(!name->autoFillBackground()); // transparent
+        }
+        for (Label *stats : {guide->lblPre, guide->lblPost}) {
+            QCOMPARE(stats->frameShape(), QFrame::Box);
+            QVERIFY(stats->alignment().testFlag(Qt::AlignHCenter));
+            QVERIFY(stats->autoFillBackground());
+            QCOMPARE(stats->palette().color(QPalette::Window), QColor(Colour::White));
+        }
+
+        // The arrow: a 32 x 32 picture of its own.
+        QCOMPARE(ImageOf(guide->Image1).size(), QSize(32, 32));
+        QCOMPARE(ImageOf(guide->Image1), Picture(QStringLiteral("upgrade/arrow32.png")).toImage());
+
+        // Only the list takes the focus.
+        for (QWidget *w : guide->findChildren<QWidget *>()) {
+            if (w->focusPolicy() != Qt::NoFocus)
+                QVERIFY2(w == guide->cmbList || guide->cmbList->isAncestorOf(w),
+                         qPrintable(w->objectName()));
+        }
+    }
+
+    void loadStepShowsTheExampleAndTheList()
+    {
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmPics")));
+        frmUp *guide = ShowGuide();
+        VerifyExample(guide);
+
+        QListWidget *list = guide->cmbList;
+        QCOMPARE(list->count(), 155);
+        for (int i = 0; i < list->count(); ++i)
+            QCOMPARE(list->item(i)->text(), UpgradeList().at(i));
+        QVERIFY(!list->isSortingEnabled());
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    void reopenedGuideBuildsItsListAfresh_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("closed with its close box") << true;
+        QTest::newRow("unloaded") << false;
+    }
+
+    void reopenedGuideBuildsItsListAfresh()
+    {
+        QFETCH(bool, closeBox);
+        frmUp *guide = ShowGuide();
+        guide->cmbList->setCurrentRow(5);
+
+        // Shown again while open: the same window, unchanged.
+        QCOMPARE(ShowGuide(), guide);
+        QCOMPARE(guide->cmbList->count(), 155);
+        QCOMPARE(guide->cmbList->currentRow(), 5);
+
+        if (closeBox)
+            QVERIFY(guide->close());
+        else
+            Windows::Unload(QStringLiteral("frmUp"));
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmUp")));
+        // The bank stays loaded; the next load reads from it again.
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
+        const frmPics *bank = Bank();
+
+        guide = ShowGuide();
+        QCOMPARE(guide->cmbList->count(), 155);
+        QVERIFY(guide->cmbList->selectedItems().isEmpty());
+        QCOMPARE(Bank(), bank);
+        VerifyExample(guide);
+    }
+
+    void selectingAnEntryChangesNothing_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first header") << 0;
+        QTest::newRow("Ancient Armor") << 1;
+        QTest::newRow("Ornate Armor") << int(UpgradeList().indexOf(QStringLiteral("Ornate Armor")));
+        QTest::newRow("empty entry") << 46;
+        QTest::newRow("belt header") << 47;
+        QTest::newRow("last entry") << 154;
+    }
+
+    void selectingAnEntryChangesNothing()
+    {
+        QFETCH(int, row);
+        frmUp *guide = ShowGuide();
+        const Shown before(guide);
+        QListWidget *list = guide->cmbList;
+
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        ClickAt(list->viewport(), list->visualItemRect(item).center());
+        QCOMPARE(list->currentRow(), row);
+        QVERIFY(item->isSelected());
+        QCOMPARE(Shown(guide), before);
+
+        // The arrow keys move the selection; still nothing else changes.
+        QTest::keyClick(list, row == 154 ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(list->currentRow() != row);
+        QCOMPARE(Shown(guide), before);
+        QCOMPARE(list->count(), 155);
+    }
+
+    void clicksOnPicturesAndLabelsChangeNothing()
+    {
+        frmUp *guide = ShowGuide();
+        const Shown before(guide);
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 guide->imgView, guide->imgView2, guide->Image1, guide->lblNamePre,
+                 guide->lblNamePost, guide->lblPre, guide->lblPost})
+            Click(w);
+        QCOMPARE(Shown(guide), before);
+        QVERIFY(guide->cmbList->selectedItems().isEmpty());
+    }
+
+    // ---- the bank
+
+    void bankIsLoadedByTheGuideAndNeverShown()
+    {
+        frmUp *guide = ShowGuide();
+        frmPics *bank = Bank();
+        QVERIFY(bank);
+        QVERIFY(!bank->isVisible());
+        QCOMPARE(bank->windowTitle(), QStringLiteral("Form2"));
+        QVERIFY(bank->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(bank->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
+        QCOMPARE(bank->size(), QSize(Twips(15360), Twips(7695)));
+
+        // Nor afterwards: showing the guide again, or other windows, leaves it hidden.
+        QCOMPARE(ShowGuide(), guide);
+        QTest::qWait(50);
+        QVERIFY(!bank->isVisible());
+        QVERIFY(!guide->isHidden());
+    }
+
+    void bankHoldsTheItemPictures_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QPoint>>("places"); // twips, first to last
+        const auto row = [](int from, int count, int top) {
+            QList<QPoint> places;
+            for (int i = 0; i < count; ++i)
+                places << QPoint(from + 960 * i, top);
+            return places;
+        };
+        QTest::newRow("body armours")
+            << 1 << 15 << QSize(62, 91) << row(5880, 9, 120) + row(5880, 6, 1560);
+        QTest::newRow("belts") << 16 << 20 << QSize(62, 33)
+                               << row(11640, 3, 1560) + row(11640, 2, 2160);
+        QTest::newRow("gloves") << 21 << 25 << QSize(62, 63) << row(5880, 5, 3000);
+        QTest::newRow("circlets") << 26 << 29 << QSize(56, 56) << row(10680, 4, 3000);
+        QTest::newRow("helms") << 30 << 37 << QSize(62, 62) << row(5880, 8, 3960);
+        QTest::newRow("shields") << 38 << 45 << QSize(62, 118) << row(5880, 8, 4920);
+    }
+
+    void bankHoldsTheItemPictures()
+    {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QSize, size);
+        QFETCH(QList<QPoint>, places);
+        auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
+        QCOMPARE(places.size(), last - first + 1);
+        QList<QImage> seen;
+        for (int n = first; n <= last; ++n) {
+            const QByteArray name = "img" + QByteArray::number(n);
+            const Image *image = Control<Image>(bank, name.constData());
+            QVERIFY(image);
+            const QPoint place = places.at(n - first);
+            QCOMPARE(image->geometry(),
+                     TwipRect(place.x(), place.y(), size.width() * 15, size.height() * 15));
+            QVERIFY(!image->hasScaledContents());
+            const QImage picture = ImageOf(image);
+            QCOMPARE(picture.size(), size);
+            QCOMPARE(picture,
+                     Picture(QStringLiteral("items/%1.png").arg(QLatin1String(name))).toImage());
+            seen << picture;
+        }
+        // Every picture differs from the others of its kind, except the belt shown twice.
+        for (int i = 0; i < seen.size(); ++i) {
+            for (int j = i + 1; j < seen.size(); ++j) {
+                const bool twin = first + i == 16 && first + j == 20;
+                QCOMPARE(seen.at(i) == seen.at(j), twin);
+            }
+        }
+    }
+
+    void bankHoldsTheRuneIconsAndTheBoard()
+    {
+        auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
+        const QStringList runes{"el",   "eld", "tir", "nef",   "eth",  "ith", "tal", "ral", "ort",
+                                "thul", "amn", "sol", "shael", "dol",  "hel", "io",  "lum", "ko",
+                                "fal",  "lem", "pul", "um",    "mal",  "ist", "gul", "vex", "ohm",
+                                "lo",   "sur", "ber", "jah",   "cham", "zod"};
+        const int rowStarts[] = {1, 10, 16, 22, 28, 34};
+        const int rowTops[] = {120, 840, 1560, 2280, 3000};
+        for (int r = 0; r < 5; ++r) {
+            for (int n = rowStarts[r]; n < rowStarts[r + 1]; ++n) {
+                const QByteArray name = "Image" + QByteArray::number(n);
+                const Image *icon = Control<Image>(bank, name.constData());
+                QVERIFY(icon);
+                const int left = n == 33 ? 2640 : 120 + 480 * (n - rowStarts[r]);
+                QCOMPARE(icon->geometry(), TwipRect(left, rowTops[r], 420, 420));
+                const QImage picture = ImageOf(icon);
+                QCOMPARE(picture.size(), QSize(28, 28));
+                QCOMPARE(picture,
+                         Picture(QStringLiteral("runes/%1.png").arg(runes.at(n - 1))).toImage());
+            }
+        }
+        QCOMPARE(bank->Image34->geometry(), TwipRect(120, 3720, 2745, 2745));
+        QVERIFY(bank->Image34->hasScaledContents());
+        QCOMPARE(ImageOf(bank->Image34).size(), QSize(175, 175));
+        QCOMPARE(ImageOf(bank->Image34), Picture(QStringLiteral("gems/board.png")).toImage());
+
+        // The three empty frames lie above the board.
+        const QList<QObject *> &order = bank->children();
+        for (Label *frame : {bank->Label5, bank->Label6, bank->Label7}) {
+            QVERIFY(frame->text().isEmpty());
+            QCOMPARE(frame->frameShape(), QFrame::Box);
+            QVERIFY(!frame->autoFillBackground());
+            QVERIFY(order.indexOf(frame) > order.indexOf(bank->Image34));
+        }
+        QCOMPARE(bank->Label4->text(), QStringLiteral("Chipped: T, A, S, R,  E"));
+        QCOMPARE(bank->Label4->geometry(), TwipRect(3360, 3120, 1935, 255));
+    }
+
+    // ---- with the front screen
+
+    void hiddenButtonShowsTheGuide()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        QVERIFY(!front->Command4->isVisible());
+        // Were the button ever offered, it would open the guide.
+        front->Command4->setEnabled(true);
+        front->Command4->setVisible(true);
+        Click(front->Command4);
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmUp")));
+        QVERIFY(Windows::Find(QStringLiteral("frmUp"))->isVisible());
+        QVERIFY(!Bank()->isVisible());
+    }
+
+    void minimiseStepUnloadsGuideAndBank()
+    {
+        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        frmUp *guide = ShowGuide();
+        guide->cmbList->setCurrentRow(20);
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
+
+        Click(front->Command7);
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmUp")));
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmPics")));
+
+        // Showing the guide again loads the bank again and shows the same example afresh.
+        guide = ShowGuide();
+        QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
+        QVERIFY(!Bank()->isVisible());
+        VerifyExample(guide);
+        QCOMPARE(guide->cmbList->count(), 155);
+        QVERIFY(guide->cmbList->selectedItems().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestUpgrade)
+#include "tst_upgrade.moc"
