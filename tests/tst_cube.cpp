@@ -1,0 +1,303 @@
+// The cube recipe window: its categories, filled once per load, the category choice that does
+// nothing, and the recipe lookup on a click in the recipe list.
+#include "testsupport.h"
+
+#include "app/controls.h"
+#include "app/windows.h"
+#include "cube/frmCube.h"
+#include "cube/modCube.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString kShield = QStringLiteral("Small Shield of Spikes");
+
+frmCube *ShowCube()
+{
+    return static_cast<frmCube *>(ShowWindow(QStringLiteral("frmCube")));
+}
+
+QStringList Entries(const QComboBox *box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
+
+void ClickEntry(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    ClickAt(list->viewport(), list->visualItemRect(item).center());
+}
+
+} // namespace
+
+class TestCube : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    // ---- the data
+
+    void categoriesAndTheOneRecipe()
+    {
+        QCOMPARE(RecipeCategories(),
+                 (QStringList{"Armor", "Jewelry", "Potions", "Quests", "Weapons"}));
+        QCOMPARE(AllRecipes().size(), std::size_t(1));
+        const CubeRecipe *recipe = FindRecipe(kShield);
+        QVERIFY(recipe);
+        QCOMPARE(recipe->Label, kShield);
+        QCOMPARE(recipe->Text, QStringLiteral("1 Small Magical Shield\r\n"
+                                              "1 Spiked Club (Any Quality)\r\n"
+                                              "+2 Skulls (Any Quality)\r\n"
+                                              "\r\n"
+                                              "TRANSMUTE"));
+    }
+
+    void lookupNeedsTheExactText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case") << "small shield of spikes";
+        QTest::newRow("upper case") << "SMALL SHIELD OF SPIKES";
+        QTest::newRow("one letter") << "Small shield of Spikes";
+        QTest::newRow("trailing blank") << "Small Shield of Spikes ";
+        QTest::newRow("leading blank") << " Small Shield of Spikes";
+        QTest::newRow("double blank") << "Small  Shield of Spikes";
+        QTest::newRow("shorter") << "Small Shield";
+        QTest::newRow("category") << "Armor";
+        QTest::newRow("recipe line") << "1 Small Magical Shield";
+        QTest::newRow("empty") << "";
+    }
+
+    void lookupNeedsTheExactText()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(FindRecipe(text), nullptr);
+    }
+
+    // ---- the window
+
+    void windowAndLayout()
+    {
+        frmCube *cube = ShowCube();
+        QVERIFY(cube);
+        QCOMPARE(cube->windowTitle(), QStringLiteral("Cube Recipies"));
+        QVERIFY(cube->windowIcon().isNull());
+        QVERIFY(!cube->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!cube->windowFlags().testFlag(Qt::CustomizeWindowHint)); // min and max buttons
+        QVERIFY(cube->minimumSize() != cube->maximumSize());             // sizable
+        QCOMPARE(cube->size(), QSize(Twips(7710), Twips(3975)));
+
+        QCOMPARE(Control<QComboBox>(cube, "cmbSort"), cube->cmbSort);
+        QCOMPARE(Control<QListWidget>(cube, "lstRecipies"), cube->lstRecipies);
+        QCOMPARE(Control<QTextEdit>(cube, "txtRecipie"), cube->txtRecipie);
+        QCOMPARE(Control<Label>(cube, "Label1"), cube->Label1);
+        QCOMPARE(cube->cmbSort->geometry(), TwipRect(120, 120, 3135, 315));
+        QCOMPARE(cube->lstRecipies->geometry(), TwipRect(120, 480, 3135, 3375));
+        QCOMPARE(cube->txtRecipie->geometry(), TwipRect(3360, 480, 4215, 3375));
+
+        // The label is sized to its text, from its designed corner.
+        Label *label = cube->Label1;
+        QCOMPARE(label->text(), QStringLiteral("RECIPIE"));
+        QCOMPARE(label->pos(), TwipRect(4920, 120, 1080, 360).topLeft());
+        QCOMPARE(label->font().pixelSize(), 18); // 13.5 pt
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        QVERIFY(label->height() >= label->fontMetrics().height());
+        QVERIFY(label->geometry().right() < cube->txtRecipie->geometry().right());
+
+        QTextEdit *text = cube->txtRecipie;
+        QCOMPARE(text->font().pixelSize(), 18);
+        QVERIFY(!text->isReadOnly());
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(text->toPlainText(), QString());
+        QCOMPARE(cube->lstRecipies->count(), 0);
+    }
+
+    void linesAreCentred()
+    {
+        frmCube *cube = ShowCube();
+        QTextDocument *document = cube->txtRecipie->document();
+        // Each line stands in the middle of the box, whatever its length.
+        const auto verifyCentred = [document] {
+            const qreal middle = document->textWidth() / 2;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                if (block.text().isEmpty())
+                    continue;
+                const QTextLine line = block.layout()->lineAt(0);
+                const qreal left = block.layout()->position().x() + line.cursorToX(0);
+                QVERIFY2(qAbs(left + line.naturalTextWidth() / 2 - middle) < 2.0,
+                         qPrintable(block.text()));
+            }
+        };
+
+        // What the user types.
+        QTest::keyClicks(cube->txtRecipie, QStringLiteral("typed"));
+        QTest::keyClick(cube->txtRecipie, Qt::Key_Return);
+        QTest::keyClicks(cube->txtRecipie, QStringLiteral("a longer second line"));
+        QCOMPARE(document->blockCount(), 2);
+        verifyCentred();
+
+        // The recipe.
+        cube->lstRecipies->addItem(kShield);
+        ClickEntry(cube->lstRecipies, 0);
+        QCOMPARE(document->blockCount(), 5);
+        verifyCentred();
+    }
+
+    void tabOrderStartsWithTheRecipeList()
+    {
+        frmCube *cube = ShowCube();
+        QVERIFY(QTest::qWaitForWindowActive(cube));
+        QTRY_COMPARE(QApplication::focusWidget(), cube->lstRecipies);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(cube->cmbSort->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == cube->cmbSort);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cube->txtRecipie);
+    }
+
+    void loadStepFillsTheCategoriesOnce()
+    {
+        frmCube *cube = ShowCube();
+        QCOMPARE(Entries(cube->cmbSort), RecipeCategories());
+        QCOMPARE(cube->cmbSort->currentIndex(), -1);
+        QCOMPARE(cube->cmbSort->currentText(), QStringLiteral("Sort By:"));
+        QCOMPARE(cube->cmbSort->lineEdit()->text(), QStringLiteral("Sort By:"));
+
+        // Shown again while open: the same window, not filled twice.
+        QCOMPARE(ShowCube(), cube);
+        QCOMPARE(cube->cmbSort->count(), 5);
+
+        // Closed and opened again: five categories, not ten.
+        QVERIFY(cube->close());
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmCube")));
+        cube = ShowCube();
+        QCOMPARE(Entries(cube->cmbSort), RecipeCategories());
+        QCOMPARE(cube->cmbSort->currentText(), QStringLiteral("Sort By:"));
+    }
+
+    void choosingACategoryChangesNothing_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < RecipeCategories().size(); ++i)
+            QTest::newRow(qPrintable(RecipeCategories().at(i))) << i;
+    }
+
+    void choosingACategoryChangesNothing()
+    {
+        QFETCH(int, index);
+        frmCube *cube = ShowCube();
+        cube->lstRecipies->addItem(kShield);
+        QTest::keyClicks(cube->txtRecipie, QStringLiteral("my own notes"));
+
+        QComboBox *box = cube->cmbSort;
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QModelIndex entry = view->model()->index(index, 0);
+        ClickAt(view->viewport(), view->visualRect(entry).center());
+        QTRY_VERIFY(!view->isVisible());
+
+        QCOMPARE(box->currentIndex(), index);
+        QCOMPARE(box->currentText(), RecipeCategories().at(index));
+        QCOMPARE(box->count(), 5);
+        QCOMPARE(cube->lstRecipies->count(), 1);
+        QVERIFY(cube->lstRecipies->selectedItems().isEmpty());
+        QCOMPARE(cube->txtRecipie->toPlainText(), QStringLiteral("my own notes"));
+    }
+
+    void enterInTheSortBoxAddsNothing()
+    {
+        frmCube *cube = ShowCube();
+        QLineEdit *edit = cube->cmbSort->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Runes"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(Entries(cube->cmbSort), RecipeCategories());
+        QCOMPARE(cube->txtRecipie->toPlainText(), QString());
+        QCOMPARE(cube->lstRecipies->count(), 0);
+    }
+
+    void clickInTheListShowsOnlyTheExactRecipe()
+    {
+        frmCube *cube = ShowCube();
+        QListWidget *list = cube->lstRecipies;
+        QTextEdit *text = cube->txtRecipie;
+        const QStringList nearMisses{"small shield of spikes",
+                                     "Small Shield of Spikes ",
+                                     " Small Shield of Spikes",
+                                     "Small  Shield of Spikes",
+                                     "Small Shield",
+                                     ""};
+        list->addItems(nearMisses);
+        list->addItem(kShield);
+        const int exact = int(nearMisses.size());
+
+        // A near miss leaves the empty box empty.
+        for (int row = 0; row < exact; ++row) {
+            ClickEntry(list, row);
+            QCOMPARE(list->currentRow(), row);
+            QCOMPARE(text->toPlainText(), QString());
+        }
+
+        ClickEntry(list, exact);
+        QCOMPARE(text->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+
+        // Then near misses leave the recipe as it is.
+        for (int row = 0; row < exact; ++row) {
+            ClickEntry(list, row);
+            QCOMPARE(text->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+        }
+
+        // The recipe replaces whatever the user typed.
+        text->clear();
+        QTest::keyClicks(text, QStringLiteral("typed"));
+        ClickEntry(list, exact);
+        QCOMPARE(text->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+
+        // And a near miss leaves the user's own text alone.
+        text->setPlainText(QStringLiteral("typed"));
+        ClickEntry(list, 0);
+        QCOMPARE(text->toPlainText(), QStringLiteral("typed"));
+    }
+
+    void arrowKeysChooseEntriesToo()
+    {
+        frmCube *cube = ShowCube();
+        QListWidget *list = cube->lstRecipies;
+        list->addItems({QStringLiteral("Small Shield"), kShield});
+        ClickEntry(list, 0);
+        QCOMPARE(cube->txtRecipie->toPlainText(), QString());
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(cube->txtRecipie->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+    }
+
+    void emptiedListShowsNothing()
+    {
+        frmCube *cube = ShowCube();
+        cube->lstRecipies->addItem(kShield);
+        ClickEntry(cube->lstRecipies, 0);
+        cube->txtRecipie->setPlainText(QStringLiteral("kept"));
+        cube->lstRecipies->clear();
+        QCOMPARE(cube->txtRecipie->toPlainText(), QStringLiteral("kept"));
+    }
+};
+
+QTEST_MAIN(TestCube)
+#include "tst_cube.moc"
