@@ -72,7 +72,8 @@ void frmRuneWord::LoadStep()
     cmbSorted->setCurrentIndex(-1);
     cmbSorted->setEditText(QStringLiteral("Sort List By: All"));
     // Then the All list, the one the first entry stands for.
-    FillWordList(*lstWordList, SortEntries().value(0));
+    if (FillWordList(*lstWordList, SortEntries().value(0)))
+        ListFromTheTop();
 }
 
 void frmRuneWord::SortChosen()
@@ -83,7 +84,15 @@ void frmRuneWord::SortChosen()
     if (cmbSorted->lineEdit()->isModified())
         return;
     if (FillWordList(*lstWordList, cmbSorted->currentText()))
-        lstWordList->scrollToTop();
+        ListFromTheTop();
+}
+
+void frmRuneWord::ListFromTheTop()
+{
+    // A fresh list shows its first entries, with no entry current: the first arrow key then
+    // chooses the first word, and the list getting the focus chooses none.
+    lstWordList->setCurrentIndex(QModelIndex());
+    lstWordList->scrollToTop();
 }
 
 void frmRuneWord::WordChosen()

@@ -22,5 +22,6 @@ public:
 private:
     void LoadStep();
     void SortChosen();
+    void ListFromTheTop();
     void WordChosen();
 };

@@ -374,17 +374,37 @@ private slots:
         QCOMPARE(window->txtInfo->toPlainText(), fromAll);
     }
 
+    void arrowKeysShowEachWordInTurn_data()
+    {
+        QTest::addColumn<QString>("entry"); // empty: the list as the window opens
+        QTest::newRow("opening list") << "";
+        QTest::newRow("Sockets, with separators") << kSockets;
+        QTest::newRow("Helms") << kHelms;
+    }
+
     void arrowKeysShowEachWordInTurn()
     {
+        QFETCH(QString, entry);
         frmRuneWord *window = ShowRuneWords();
+        QVERIFY(QTest::qWaitForWindowActive(window));
         QListWidget *list = window->lstWordList;
-        ClickEntry(list, 0);
-        QCOMPARE(window->txtInfo->toPlainText(), TextFor(list->item(0)->text()));
-        for (int row = 1; row < list->count(); ++row) {
+        if (!entry.isEmpty())
+            ChooseInPopup(window->cmbSorted, entry);
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(window->txtInfo->toPlainText(), QString());
+
+        // The first Down chooses the first word; a separator leaves the word before it shown.
+        QString shown;
+        for (int row = 0; row < list->count(); ++row) {
             QTest::keyClick(list, Qt::Key_Down);
             QCOMPARE(list->currentRow(), row);
             QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(row)});
-            QCOMPARE(window->txtInfo->toPlainText(), TextFor(list->item(row)->text()));
+            if (!list->item(row)->text().isEmpty())
+                shown = TextFor(list->item(row)->text());
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(window->txtInfo->toPlainText(), shown);
             QCOMPARE(window->txtInfo->verticalScrollBar()->value(), 0);
         }
         QTest::keyClick(list, Qt::Key_Home);
