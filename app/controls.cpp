@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -169,5 +171,10 @@ void Image::mouseReleaseEvent(QMouseEvent *event)
 
 QPixmap Picture(const QString &name)
 {
-    return QPixmap(QStringLiteral(":/") + name);
+    // Every picture is also drawn at twice its size ("name@2x.png"). On a high-density screen
+    // that one is loaded; its file name gives it a device pixel ratio of 2, so it keeps the
+    // logical size of the plain picture and is shown sharp. The lookup is the toolkit's own,
+    // the one its icons use.
+    const QString file = QStringLiteral(":/") + name;
+    return QPixmap(qt_findAtNxFile(file, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
 }

@@ -117,5 +117,6 @@ private:
     ClickTracker click_;
 };
 
-// The application's pictures, from the embedded resources.
+// The application's pictures, from the embedded resources. On a high-density screen the
+// picture drawn at twice the size, with a device pixel ratio of 2.
 QPixmap Picture(const QString &name);
