@@ -16,7 +16,7 @@ id=org.tervalo.encyclopedia
 sizes=(16 22 24 32 48 64 128 256)
 
 missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps file readelf desktop-file-validate appstreamcli timeout; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file readelf desktop-file-validate appstreamcli timeout; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if ((${#missing[@]})); then
@@ -57,7 +57,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 check "Package is $name" test "$(field Package)" = "$name"
 check "Version is the project's ($version)" test "$(field Version)" = "$version"
-check "Section is games" test "$(field Section)" = games
+check "Section is utils" test "$(field Section)" = utils
 check "Maintainer is set" test -n "$(field Maintainer)"
 check "Description has a synopsis and a long text" \
     test "$(field Description | wc -l)" -gt 1
@@ -75,13 +75,15 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort >"$scratch/files"
     echo "-rw-r--r-- ./usr/share/applications/$id.desktop"
     echo "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
     echo "-rw-r--r-- ./usr/share/doc/$name/copyright"
+    echo "-rw-r--r-- ./usr/share/doc/$name/changelog.gz"
+    echo "-rw-r--r-- ./usr/share/man/man1/$name.1.gz"
     for size in "${sizes[@]}"; do
         echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
         echo "-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}@2/apps/$id.png"
     done
 } | sort >"$scratch/expected"
 if diff -u "$scratch/expected" "$scratch/files"; then
-    pass "file list: program, desktop entry, metainfo, copyright, ${#sizes[@]} icon sizes at 1x and 2x"
+    pass "file list: program, desktop entry, metainfo, copyright, changelog, manual page, ${#sizes[@]} icon sizes at 1x and 2x"
 else
     fail "file list differs from the expected one (diff above: - expected, + packed)"
 fi
@@ -91,6 +93,13 @@ check "every file and folder belongs to root" \
 echo "== Unpacking into $scratch/root"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+echo "== Changelog and manual page"
+zcat "$root/usr/share/doc/$name/changelog.gz" >"$scratch/changelog"
+check "the changelog's latest entry is this version" \
+    test "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version"
+check "the manual page names the program" \
+    grep -q "^\.TH TERVALOS-ENCYCLOPEDIA 1 " <(zcat "$root/usr/share/man/man1/$name.1.gz")
 
 echo "== Icons"
 for size in "${sizes[@]}"; do
