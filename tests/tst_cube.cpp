@@ -288,6 +288,25 @@ private slots:
         QCOMPARE(cube->txtRecipie->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
     }
 
+    void firstArrowKeyChoosesTheFirstEntry()
+    {
+        frmCube *cube = ShowCube();
+        QVERIFY(QTest::qWaitForWindowActive(cube));
+        QListWidget *list = cube->lstRecipies;
+        list->addItems({kShield, QStringLiteral("Small Shield")});
+        // The focus leaves the list and comes back, with no entry chosen yet.
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Tab);
+        QVERIFY(!list->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(list->selectedItems().isEmpty());
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(cube->txtRecipie->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+    }
+
     void emptiedListShowsNothing()
     {
         frmCube *cube = ShowCube();

@@ -33,6 +33,12 @@ QImage ImageOf(const Image *image)
     return image->picture().toImage();
 }
 
+// A picture's size in logical pixels, whatever the screen's density.
+QSize SizeOf(const QImage &picture)
+{
+    return picture.deviceIndependentSize().toSize();
+}
+
 // What the load step shows, to hold against the window later.
 struct Shown {
     QString namePre, namePost, pre, post;
@@ -62,7 +68,7 @@ void VerifyExample(const frmUp *guide)
     const frmPics *bank = Bank();
     QVERIFY(bank);
     const QImage armour = ImageOf(bank->img15);
-    QCOMPARE(armour.size(), QSize(62, 91));
+    QCOMPARE(SizeOf(armour), QSize(62, 91));
     for (const Image *view : {guide->imgView, guide->imgView2}) {
         QCOMPARE(ImageOf(view), armour);
         // The box takes the picture's size, with its one-pixel border.
@@ -179,7 +185,7 @@ private slots:
         }
 
         // The arrow: a 32 x 32 picture of its own.
-        QCOMPARE(ImageOf(guide->Image1).size(), QSize(32, 32));
+        QCOMPARE(SizeOf(ImageOf(guide->Image1)), QSize(32, 32));
         QCOMPARE(ImageOf(guide->Image1), Picture(QStringLiteral("upgrade/arrow32.png")).toImage());
 
         // Only the list takes the focus.
@@ -270,6 +276,21 @@ private slots:
         QCOMPARE(list->count(), 155);
     }
 
+    void firstArrowKeyChoosesTheFirstEntry()
+    {
+        frmUp *guide = ShowGuide();
+        QVERIFY(QTest::qWaitForWindowActive(guide));
+        QListWidget *list = guide->cmbList;
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(list->selectedItems().isEmpty());
+        const Shown before(guide);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
+        QCOMPARE(Shown(guide), before);
+    }
+
     void clicksOnPicturesAndLabelsChangeNothing()
     {
         frmUp *guide = ShowGuide();
@@ -342,7 +363,7 @@ private slots:
                      TwipRect(place.x(), place.y(), size.width() * 15, size.height() * 15));
             QVERIFY(!image->hasScaledContents());
             const QImage picture = ImageOf(image);
-            QCOMPARE(picture.size(), size);
+            QCOMPARE(SizeOf(picture), size);
             QCOMPARE(picture,
                      Picture(QStringLiteral("items/%1.png").arg(QLatin1String(name))).toImage());
             seen << picture;
@@ -373,14 +394,14 @@ private slots:
                 const int left = n == 33 ? 2640 : 120 + 480 * (n - rowStarts[r]);
                 QCOMPARE(icon->geometry(), TwipRect(left, rowTops[r], 420, 420));
                 const QImage picture = ImageOf(icon);
-                QCOMPARE(picture.size(), QSize(28, 28));
+                QCOMPARE(SizeOf(picture), QSize(28, 28));
                 QCOMPARE(picture,
                          Picture(QStringLiteral("runes/%1.png").arg(runes.at(n - 1))).toImage());
             }
         }
         QCOMPARE(bank->Image34->geometry(), TwipRect(120, 3720, 2745, 2745));
         QVERIFY(bank->Image34->hasScaledContents());
-        QCOMPARE(ImageOf(bank->Image34).size(), QSize(175, 175));
+        QCOMPARE(SizeOf(ImageOf(bank->Image34)), QSize(175, 175));
         QCOMPARE(ImageOf(bank->Image34), Picture(QStringLiteral("gems/board.png")).toImage());
 
         // The three empty frames lie above the board.

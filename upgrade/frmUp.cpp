@@ -10,6 +10,22 @@
 
 namespace {
 
+// A list box that gets the focus while no entry is chosen keeps no entry current, so the first
+// arrow key chooses the first entry rather than the second.
+class ListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool noCurrent = !currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (noCurrent && selectedItems().isEmpty())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+};
+
 QGroupBox *MakeFrame(QWidget *parent, const char *name, QRect twips)
 {
     auto *frame = new QGroupBox(parent);
@@ -40,7 +56,7 @@ frmUp::frmUp()
     setWindowIcon(BookIcon());
 
     // Unsorted, and nothing happens when an entry is selected.
-    cmbList = new QListWidget(this);
+    cmbList = new ListBox(this);
     cmbList->setObjectName(QStringLiteral("cmbList"));
     PlaceTw(cmbList, 120, 120, 2175, 4935);
 
