@@ -1,0 +1,389 @@
+// Response times, in process on the offscreen platform. Every user action is made with real
+// mouse clicks on the real windows, thousands of times; for each it prints the median and the
+// 99th percentile from the click to the text being set, and to the window being repainted.
+// Also the time to open each window until its first frame, and the catalogue text builders
+// alone. Output: one line per measurement (see Print*), read by the harness.
+#include "app/windows.h"
+#include "gems/modGems.h"
+#include "mercs/modMercs.h"
+#include "runes/modInfo.h"
+#include "runewords/modLists.h"
+#include "runewords/modWordInfo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+qint64 Now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Summary {
+    qint64 median = 0;
+    qint64 p99 = 0;
+};
+
+// Median and 99th percentile (nearest rank).
+Summary Summarise(std::vector<qint64> samples)
+{
+    if (samples.empty())
+        return {};
+    std::sort(samples.begin(), samples.end());
+    const std::size_t n = samples.size();
+    const qint64 median = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+    const std::size_t rank = (99 * n + 99) / 100; // ceil(0.99 n), from 1
+    return {median, samples[std::max<std::size_t>(rank, 1) - 1]};
+}
+
+bool failed = false;
+
+void Check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        failed = true;
+    }
+}
+
+QString CrlfToLf(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+template <class T> T *Control(QWidget *window, const char *name)
+{
+    T *control = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!control) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(2);
+    }
+    return control;
+}
+
+// A click as a user makes it, at a point of a control.
+void Click(QWidget *widget, QPoint point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+}
+void Click(QWidget *widget)
+{
+    Click(widget, widget->rect().center());
+}
+
+// Runs `step` and processes events until a paint event has reached the window `name`.
+bool UntilPainted(const QString &name, const std::function<void()> &step)
+{
+    struct Watch : QObject {
+        QString name;
+        bool painted = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+                static_cast<QWidget *>(watched)->window()->objectName() == name)
+                painted = true;
+            return false;
+        }
+    } watch;
+    watch.name = name;
+    qApp->installEventFilter(&watch);
+    step();
+    for (int round = 0; !watch.painted && round < 100000; ++round)
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    return watch.painted;
+}
+
+QWidget *Open(const QString &name)
+{
+    QWidget *window = nullptr;
+    UntilPainted(name, [&] { window = Windows::Show(name); });
+    return window;
+}
+
+// One user action, measured `reps` times: `prepare(i)` is not timed (it may click elsewhere to
+// undo the action), `act(i)` is; then the events it posted (the repaint) are processed.
+void MeasureAction(const char *key, int reps, const std::function<void(int)> &prepare,
+                   const std::function<void(int)> &act)
+{
+    std::vector<qint64> toText, toPaint;
+    toText.reserve(static_cast<std::size_t>(reps));
+    toPaint.reserve(static_cast<std::size_t>(reps));
+    for (int i = 0; i < reps; ++i) {
+        prepare(i);
+        QCoreApplication::processEvents();
+        const qint64 start = Now();
+        act(i);
+        const qint64 set = Now();
+        QCoreApplication::processEvents();
+        const qint64 painted = Now();
+        toText.push_back(set - start);
+        toPaint.push_back(painted - start);
+    }
+    const Summary text = Summarise(toText);
+    const Summary paint = Summarise(toPaint);
+    std::printf("action %s %d %lld %lld %lld %lld\n", key, reps,
+                static_cast<long long>(text.median), static_cast<long long>(text.p99),
+                static_cast<long long>(paint.median), static_cast<long long>(paint.p99));
+    std::fflush(stdout);
+}
+
+void MeasureOpen(const QString &name, int reps)
+{
+    std::vector<qint64> samples;
+    qint64 first = 0;
+    for (int i = 0; i < reps; ++i) {
+        const qint64 start = Now();
+        Check(Open(name) != nullptr, "window opens");
+        const qint64 elapsed = Now() - start;
+        if (i == 0)
+            first = elapsed;
+        else
+            samples.push_back(elapsed);
+        Windows::Unload(name);
+        QCoreApplication::processEvents();
+    }
+    const Summary summary = Summarise(samples);
+    std::printf("open %s %d %lld %lld %lld\n", qPrintable(name), reps,
+                static_cast<long long>(first), static_cast<long long>(summary.median),
+                static_cast<long long>(summary.p99));
+    std::fflush(stdout);
+}
+
+void MeasureBuilder(const char *key, int reps, int items, const std::function<qsizetype()> &pass)
+{
+    std::vector<qint64> samples;
+    samples.reserve(static_cast<std::size_t>(reps));
+    qsizetype sink = 0;
+    for (int i = 0; i < reps; ++i) {
+        const qint64 start = Now();
+        sink += pass();
+        samples.push_back(Now() - start);
+    }
+    Check(sink > 0, "text builders give text");
+    const Summary summary = Summarise(samples);
+    std::printf("builder %s %d %d %lld %lld\n", key, reps, items,
+                static_cast<long long>(summary.median), static_cast<long long>(summary.p99));
+    std::fflush(stdout);
+}
+
+void RuneClicks(int reps)
+{
+    QWidget *window = Open(QStringLiteral("frmMain"));
+    std::vector<QWidget *> images;
+    for (const RuneEntry &entry : AllRunes())
+        images.push_back(Control<QWidget>(window, ("img" + entry.Name.toLatin1()).constData()));
+    auto *info = Control<QPlainTextEdit>(window, "txtInfo");
+
+    const auto rune = [&](int i) { return i % RuneCount; };
+    MeasureAction(
+        "rune_click", reps, [](int) {},
+        [&](int i) { Click(images[static_cast<std::size_t>(rune(i))]); });
+    Check(info->toPlainText() == CrlfToLf(RuneInfoText(AllRunes()[rune(reps - 1)])),
+          "rune click shows the rune's text");
+    Windows::Unload(QStringLiteral("frmMain"));
+}
+
+void RuneWordClicks(int reps)
+{
+    QWidget *window = Open(QStringLiteral("frmRuneWord"));
+    auto *list = Control<QListWidget>(window, "lstWordList");
+    auto *info = Control<QTextEdit>(window, "txtInfo");
+
+    // The word with the longest text, and a neighbour to click in between: a click on the
+    // entry that is already selected changes nothing.
+    const RuneWordRecord *longest = nullptr;
+    qsizetype longestSize = -1;
+    for (const RuneWordRecord &record : AllRuneWords()) {
+        const qsizetype size = InfoText(record).size();
+        if (size > longestSize) {
+            longest = &record;
+            longestSize = size;
+        }
+    }
+    const QList<QListWidgetItem *> found = list->findItems(longest->Label, Qt::MatchExactly);
+    Check(!found.isEmpty(), "the longest word is in the list");
+    if (found.isEmpty())
+        return;
+    QListWidgetItem *target = found.first();
+    const int row = list->row(target);
+    QListWidgetItem *other = nullptr;
+    for (int candidate : {row + 1, row - 1, row + 2, row - 2}) {
+        QListWidgetItem *item = list->item(candidate);
+        if (item && FindByLabel(item->text()))
+            other = item;
+        if (other)
+            break;
+    }
+    Check(other != nullptr, "a neighbour word");
+    if (!other)
+        return;
+    list->scrollToItem(target, QAbstractItemView::PositionAtCenter);
+    QCoreApplication::processEvents();
+    const QPoint targetPoint = list->visualItemRect(target).center();
+    const QPoint otherPoint = list->visualItemRect(other).center();
+    Check(list->viewport()->rect().contains(targetPoint) &&
+              list->viewport()->rect().contains(otherPoint),
+          "both words visible");
+
+    std::printf("note longest_word %s\n", qPrintable(longest->Label));
+    MeasureAction(
+        "runeword_click", reps, [&](int) { Click(list->viewport(), otherPoint); },
+        [&](int) { Click(list->viewport(), targetPoint); });
+    Check(info->toPlainText() == CrlfToLf(InfoText(*longest)), "word click shows its text");
+    Windows::Unload(QStringLiteral("frmRuneWord"));
+}
+
+void SortChoices(int reps)
+{
+    QWidget *window = Open(QStringLiteral("frmRuneWord"));
+    auto *combo = Control<QComboBox>(window, "cmbSorted");
+    auto *list = Control<QListWidget>(window, "lstWordList");
+
+    QString socketsEntry;
+    for (const QString &entry : SortEntries()) {
+        if (entry.endsWith(QLatin1String("Sockets")))
+            socketsEntry = entry;
+    }
+    const int sockets = combo->findText(socketsEntry);
+    const int all = combo->findText(SortEntries().value(0));
+    Check(sockets >= 0 && all >= 0, "the sort entries are in the box");
+    if (sockets < 0 || all < 0)
+        return;
+
+    // The drop-down part is opened first (that is the user's previous click); the measured
+    // click is the one on the entry.
+    const auto entryPoint = [&](int index) {
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView *view = combo->view();
+        return view->visualRect(combo->model()->index(index, 0)).center();
+    };
+    const auto choose = [&](QPoint point) { Click(combo->view()->viewport(), point); };
+    QPoint point;
+    MeasureAction(
+        "sort_sockets", reps,
+        [&](int) {
+            choose(entryPoint(all));
+            point = entryPoint(sockets);
+        },
+        [&](int) { choose(point); });
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    Check(combo->view()->isVisible() == false, "the drop-down closes");
+    Check(shown == *WordListFor(socketsEntry), "the Sockets list is shown");
+    Windows::Unload(QStringLiteral("frmRuneWord"));
+}
+
+void GemClicks(int reps)
+{
+    QWidget *window = Open(QStringLiteral("frmGemz"));
+    std::vector<QWidget *> cells;
+    for (int cell = 1; cell <= GemCount; ++cell)
+        cells.push_back(Control<QWidget>(window, ("Label" + QByteArray::number(cell)).constData()));
+    auto *name = Control<QLabel>(window, "lblName");
+    auto *armor = Control<QLineEdit>(window, "txtArmor");
+
+    MeasureAction(
+        "gem_click", reps, [](int) {},
+        [&](int i) { Click(cells[static_cast<std::size_t>(i % GemCount)]); });
+    const GemEntry &last = AllGems()[static_cast<std::size_t>((reps - 1) % GemCount)];
+    Check(name->text() == last.Name && armor->text() == last.Armor, "gem click shows the gem");
+    Windows::Unload(QStringLiteral("frmGemz"));
+}
+
+void MercClicks(int reps)
+{
+    QWidget *window = Open(QStringLiteral("frmMerc"));
+    const int count = static_cast<int>(AllMercs().size());
+    std::vector<QWidget *> portraits;
+    for (int i = 1; i <= count; ++i)
+        portraits.push_back(
+            Control<QWidget>(window, ("Image" + QByteArray::number(i)).constData()));
+    auto *info = Control<QTextEdit>(window, "lblInfo");
+
+    MeasureAction(
+        "merc_click", reps, [](int) {},
+        [&](int i) { Click(portraits[static_cast<std::size_t>(i % count)]); });
+    Check(info->toPlainText() ==
+              CrlfToLf(AllMercs()[static_cast<std::size_t>((reps - 1) % count)].Info),
+          "mercenary click shows the text");
+    Windows::Unload(QStringLiteral("frmMerc"));
+}
+
+// The offscreen platform cannot raise windows or grab the keyboard and says so each time a
+// window or a drop-down opens; that is no fault. Everything else is shown.
+QtMessageHandler defaultHandler = nullptr;
+
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    defaultHandler = qInstallMessageHandler(QuietPlatformNotes);
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    int reps = 3000;
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype at = arguments.indexOf(QStringLiteral("--reps"));
+    if (at >= 0 && at + 1 < arguments.size())
+        reps = std::max(1, arguments.at(at + 1).toInt());
+
+    // The front screen comes first, as in the program: what the toolkit sets up once (the
+    // fonts above all) is then paid, and the first opening of each window shows what that
+    // window itself costs the first time.
+    Open(QStringLiteral("frmFront"));
+    QStringList windows = Windows::Names();
+    windows.removeAll(QStringLiteral("frmFront"));
+    windows.removeAll(QStringLiteral("frmPics"));
+    for (const QString &name : windows)
+        MeasureOpen(name, std::max(2, reps / 60));
+
+    RuneClicks(reps);
+    RuneWordClicks(reps);
+    SortChoices(reps);
+    GemClicks(reps);
+    MercClicks(reps);
+
+    MeasureBuilder("RuneInfoText", reps, RuneCount, [] {
+        qsizetype size = 0;
+        for (const RuneEntry &entry : AllRunes())
+            size += RuneInfoText(entry).size();
+        return size;
+    });
+    MeasureBuilder("InfoText", reps, static_cast<int>(AllRuneWords().size()), [] {
+        qsizetype size = 0;
+        for (const RuneWordRecord &record : AllRuneWords())
+            size += InfoText(record).size();
+        return size;
+    });
+
+    Windows::UnloadAll();
+    return failed ? 1 : 0;
+}

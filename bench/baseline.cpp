@@ -1,0 +1,62 @@
+// The floor: a bare Qt Widgets program that opens one maximised borderless window showing the
+// front screen's 800 x 600 background picture at its own size, measured at the same points and
+// in the same way as the benchmark build of our program (bench/startup.cpp).
+//
+// With --with-text it also shows one line of text in the toolkit's default font: the floor for
+// a first frame that holds any text at all (the font set-up is then part of it).
+#include "bench/probe.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    Bench::Report("main_ns", Bench::MonotonicNs());
+    QApplication app(argc, argv);
+    Bench::Report("app_ns", Bench::MonotonicNs());
+    Bench::Watchdog(20000);
+
+    QLabel window;
+    window.setObjectName(QStringLiteral("baseline"));
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    window.setPixmap(QPixmap(QStringLiteral(":/front/background.png")));
+    if (QCoreApplication::arguments().contains(QStringLiteral("--with-text"))) {
+        auto *text = new QLabel(QStringLiteral("Tervalo's Encyclopedia"), &window);
+        text->move(280, 232);
+    }
+
+    // After the first frame, the same wait as our front screen's layout step, then one more
+    // frame: the memory with the window fully up.
+    Bench::PaintWatch *up = nullptr;
+    Bench::PaintWatch first({window.objectName()}, [&] {
+        Bench::Report("frame_ns", Bench::MonotonicNs());
+        Bench::Report("frame_hwm_kib", Bench::PeakResidentKiB());
+        Bench::ExitIfAsked("--exit-at-frame");
+        if (const QScreen *screen = window.screen()) {
+            Bench::Report("screen_width", screen->geometry().width());
+            Bench::Report("screen_height", screen->geometry().height());
+        }
+        QTimer::singleShot(500, &window, [&] {
+            up = new Bench::PaintWatch({window.objectName()}, [&] {
+                Bench::Report("front_hwm_kib", Bench::PeakResidentKiB());
+                Bench::Report("front_rss_kib", Bench::ResidentKiB());
+                Bench::Finish();
+            });
+            window.update();
+        });
+    });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    window.setWindowState(Qt::WindowMaximized);
+    window.show();
+    Bench::Report("shown_ns", Bench::MonotonicNs());
+    const int status = QApplication::exec();
+    delete up;
+    return status;
+}

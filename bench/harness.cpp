@@ -1,0 +1,348 @@
+// Runs the benchmarks and prints one table: start-up time and peak memory of our program
+// against the bare baseline (the two programs alternating, each run a fresh process), then the
+// response times of the user's actions and the text builders (bench-actions, offscreen).
+//
+//     bench-harness [--runs N] [--reps N]
+//
+// --runs: start-up runs of each program (default 25); --reps: repetitions of each action.
+#include "bench/probe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Values = QMap<QString, qint64>;
+
+struct Run {
+    bool ok = false;
+    qint64 startNs = 0; // when the harness started the process
+    Values values;
+    QStringList lines;
+};
+
+QString Here(const QString &program)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(program);
+}
+
+Run Start(const QString &program, const QStringList &arguments, const QProcessEnvironment &env)
+{
+    Run run;
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProgram(program);
+    process.setArguments(arguments);
+    run.startNs = Bench::MonotonicNs();
+    process.start();
+    if (!process.waitForFinished(600000)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "%s did not finish\n", qPrintable(program));
+        return run;
+    }
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        run.lines << line;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        bool number = false;
+        const qint64 value = parts.size() == 2 ? parts[1].toLongLong(&number) : 0;
+        if (number)
+            run.values.insert(parts[0], value);
+    }
+    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!run.ok)
+        std::fprintf(stderr, "%s failed (exit code %d)\n", qPrintable(program), process.exitCode());
+    return run;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The median over the runs of a value that every run reported, or of the difference of two.
+double MedianOf(const std::vector<Run> &runs, const QString &key, const QString &from = {})
+{
+    std::vector<double> values;
+    for (const Run &run : runs) {
+        if (!run.values.contains(key))
+            continue;
+        const qint64 origin = from.isEmpty()                   ? 0
+                              : from == QLatin1String("start") ? run.startNs
+                                                               : run.values.value(from);
+        values.push_back(static_cast<double>(run.values.value(key) - origin));
+    }
+    return Median(values);
+}
+
+QString Ms(double ns, int decimals = 1)
+{
+    return QString::number(ns / 1e6, 'f', decimals) + QStringLiteral(" ms");
+}
+
+QString MiB(double kib)
+{
+    return QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MiB");
+}
+
+QString Met(bool met)
+{
+    return met ? QStringLiteral("yes") : QStringLiteral("**no**");
+}
+
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+QString CpuModel()
+{
+    QFile file(QStringLiteral("/proc/cpuinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    for (const QString &line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("model name")))
+            return line.section(QLatin1Char(':'), 1).trimmed();
+    }
+    return QStringLiteral("?");
+}
+
+QTextStream out(stdout);
+
+void Row(const QStringList &cells)
+{
+    out << "| " << cells.join(QStringLiteral(" | ")) << " |\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto option = [&](const char *name, int fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at >= 0 && at + 1 < arguments.size() ? std::max(1, arguments.at(at + 1).toInt())
+                                                    : fallback;
+    };
+    const int runs = option("--runs", 25);
+    const int reps = option("--reps", 3000);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Qt wants a private runtime directory and warns on every start without one.
+    QTemporaryDir runtimeDir;
+    if (env.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty() && runtimeDir.isValid()) {
+        QFile::setPermissions(runtimeDir.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    }
+    QString platform = env.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (platform.isEmpty())
+        platform = QStringLiteral("xcb, DISPLAY=") + env.value(QStringLiteral("DISPLAY"));
+    const QString loadBefore = LoadAverage();
+
+    // A virtual display has no desktop session bus, and the toolkit would then try to start
+    // one on every start-up (a fork and a search for dbus-launch) where no desktop would. An
+    // address that fails at once keeps that out of the figures.
+    if (env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=/nonexistent"));
+
+    struct Program {
+        QString path;
+        QStringList arguments;
+        std::vector<Run> runs;
+    };
+    Program base{Here(QStringLiteral("bench-baseline")), {}, {}};
+    Program text{Here(QStringLiteral("bench-baseline")), {QStringLiteral("--with-text")}, {}};
+    Program ours{Here(QStringLiteral("bench-startup")), {QStringLiteral("--all-windows")}, {}};
+    const std::array<Program *, 3> programs{&base, &text, &ours};
+
+    // One run of each first, not counted: it fills the page cache and the font caches.
+    for (const Program *program : programs)
+        Start(program->path, program->arguments, env);
+
+    std::fprintf(stderr, "start-up: %d runs of each program", runs);
+    for (int i = 0; i < runs; ++i) {
+        // Taking turns, each round starting with the next program, so that a slow drift of
+        // the machine weighs on all of them alike.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            Program *program = programs[(k + static_cast<std::size_t>(i)) % programs.size()];
+            program->runs.push_back(Start(program->path, program->arguments, env));
+        }
+        std::fprintf(stderr, ".");
+    }
+    std::fprintf(stderr, "\nactions: %d repetitions each\n", reps);
+
+    bool allOk = true;
+    for (const Program *program : programs) {
+        for (const Run &run : program->runs)
+            allOk = allOk && run.ok;
+    }
+
+    QProcessEnvironment offscreen = env;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run actions = Start(Here(QStringLiteral("bench-actions")),
+                              {QStringLiteral("--reps"), QString::number(reps)}, offscreen);
+    allOk = allOk && actions.ok;
+    const QString loadAfter = LoadAverage();
+
+    // Start-up and memory.
+    const auto median = [](const Program &program, const char *key, const char *from = "") {
+        return MedianOf(program.runs, QLatin1String(key), QLatin1String(from));
+    };
+    const double baseFrame = median(base, "frame_ns", "start");
+    const double ourFrame = median(ours, "frame_ns", "start");
+    const double ratio = ourFrame / baseFrame;
+    const double baseUp = median(base, "front_hwm_kib");
+    const double ourUp = median(ours, "front_hwm_kib");
+    const double ourAll = median(ours, "all_hwm_kib");
+    const Values first = ours.runs.empty() ? Values() : ours.runs.front().values;
+    int goals = 0, met = 0;
+    const auto goal = [&](bool ok) {
+        ++goals;
+        met += ok ? 1 : 0;
+        return Met(ok);
+    };
+
+    out << "Start-up and memory: " << runs << " runs of each program, taking turns; platform "
+        << platform << ", screen " << first.value(QStringLiteral("screen_width")) << " x "
+        << first.value(QStringLiteral("screen_height"))
+        << ". Times from the start of the process, medians.\n\n";
+    Row({QStringLiteral("Measure"), QStringLiteral("Baseline"),
+         QStringLiteral("Baseline with text"), QStringLiteral("Encyclopedia"),
+         QStringLiteral("Against baseline"), QStringLiteral("Goal"), QStringLiteral("Met")});
+    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
+         QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---"),
+         QStringLiteral("---")});
+    Row({QStringLiteral("Start to first frame"), Ms(baseFrame),
+         Ms(median(text, "frame_ns", "start")), Ms(ourFrame),
+         QString::number(ratio, 'f', 2) + QStringLiteral(" x"), QStringLiteral("≤ 1.15 x"),
+         goal(ratio <= 1.15)});
+    const auto part = [&](const QString &what, const char *key, const char *from) {
+        Row({what, Ms(median(base, key, from)), Ms(median(text, key, from)),
+             Ms(median(ours, key, from)), QString(), QString(), QString()});
+    };
+    part(QStringLiteral("· start to main()"), "main_ns", "start");
+    part(QStringLiteral("· QApplication"), "app_ns", "main_ns");
+    part(QStringLiteral("· window made and shown"), "shown_ns", "app_ns");
+    part(QStringLiteral("· shown to first frame"), "frame_ns", "shown_ns");
+    Row({QStringLiteral("Peak memory at first frame"), MiB(median(base, "frame_hwm_kib")),
+         MiB(median(text, "frame_hwm_kib")), MiB(median(ours, "frame_hwm_kib")), QString(),
+         QString(), QString()});
+    Row({QStringLiteral("Peak memory, front screen up"), MiB(baseUp),
+         MiB(median(text, "front_hwm_kib")), MiB(ourUp), QStringLiteral("+") + MiB(ourUp - baseUp),
+         QStringLiteral("≤ +8 MiB"), goal(ourUp - baseUp <= 8 * 1024)});
+    Row({QStringLiteral("Peak memory, every window opened once"), MiB(baseUp),
+         MiB(median(text, "front_hwm_kib")), MiB(ourAll),
+         QStringLiteral("+") + MiB(ourAll - baseUp), QStringLiteral("≤ +16 MiB"),
+         goal(ourAll - baseUp <= 16 * 1024)});
+
+    // What each window adds to the resident memory, opened one after the other.
+    QStringList windowOrder;
+    QMap<QString, std::vector<double>> added;
+    for (const Run &run : ours.runs) {
+        qint64 before = run.values.value(QStringLiteral("front_rss_kib"));
+        for (const QString &line : run.lines) {
+            if (!line.startsWith(QLatin1String("rss_kib_after_")))
+                continue;
+            const QString window = line.section(QLatin1Char(' '), 0, 0).mid(14);
+            const qint64 now = line.section(QLatin1Char(' '), 1).toLongLong();
+            if (!windowOrder.contains(window))
+                windowOrder << window;
+            added[window].push_back(static_cast<double>(now - before));
+            before = now;
+        }
+    }
+    QStringList growth;
+    for (const QString &window : windowOrder)
+        growth << window + QStringLiteral(" +") + MiB(Median(added.value(window)));
+    if (!growth.isEmpty())
+        out << "\nResident memory each window adds, opened one after the other (medians): "
+            << growth.join(QStringLiteral(", ")) << ".\n";
+
+    // The actions.
+    out << "\nUser actions: in process, offscreen platform, " << reps
+        << " clicks each; from the click to the text being set, and to the window repainted.\n\n";
+    Row({QStringLiteral("Action"), QStringLiteral("Median"), QStringLiteral("p99"),
+         QStringLiteral("Median to repaint"), QStringLiteral("p99 to repaint"),
+         QStringLiteral("Goal"), QStringLiteral("Met")});
+    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
+         QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---"),
+         QStringLiteral("---")});
+    const QMap<QString, QString> actionNames{
+        {QStringLiteral("rune_click"), QStringLiteral("Rune click (the 33 in turn)")},
+        {QStringLiteral("runeword_click"), QStringLiteral("Rune word click (longest text)")},
+        {QStringLiteral("sort_sockets"), QStringLiteral("Sort choice (Sockets list)")},
+        {QStringLiteral("gem_click"), QStringLiteral("Gem click (the 35 in turn)")},
+        {QStringLiteral("merc_click"), QStringLiteral("Mercenary click (the 4 in turn)")},
+    };
+    QStringList opens, builders;
+    QString longest;
+    for (const QString &line : actions.lines) {
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f.value(0) == QLatin1String("action") && f.size() == 7) {
+            const double median = f[3].toDouble();
+            Row({actionNames.value(f[1], f[1]), Ms(median, 3), Ms(f[4].toDouble(), 3),
+                 Ms(f[5].toDouble(), 3), Ms(f[6].toDouble(), 3), QStringLiteral("median < 0.5 ms"),
+                 goal(median < 0.5e6)});
+        } else if (f.value(0) == QLatin1String("open") && f.size() == 6) {
+            opens << QStringLiteral("| %1 | %2 | %3 | %4 |")
+                         .arg(f[1], Ms(f[3].toDouble(), 2), Ms(f[4].toDouble(), 2),
+                              Ms(f[5].toDouble(), 2));
+        } else if (f.value(0) == QLatin1String("builder") && f.size() == 6) {
+            const double perText = f[4].toDouble() / std::max(1.0, f[3].toDouble());
+            builders << QStringLiteral("| `%1`, all %2 | %3 | %4 | %5 |")
+                            .arg(f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
+                                 QString::number(perText / 1e3, 'f', 2) + QStringLiteral(" µs"));
+        } else if (f.value(0) == QLatin1String("note") &&
+                   f.value(1) == QLatin1String("longest_word")) {
+            longest = line.section(QLatin1Char(' '), 2);
+        }
+    }
+    if (!longest.isEmpty())
+        out << "\nThe longest rune word text: " << longest << ".\n";
+
+    out << "\nText builders alone, " << reps << " passes:\n\n";
+    Row({QStringLiteral("Builder"), QStringLiteral("Median per pass"),
+         QStringLiteral("p99 per pass"), QStringLiteral("Median per text")});
+    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
+         QStringLiteral("---:")});
+    for (const QString &row : builders)
+        out << row << '\n';
+
+    out << "\nOpening a window until its first frame (offscreen; no goal):\n\n";
+    Row({QStringLiteral("Window"), QStringLiteral("First opening"), QStringLiteral("Median"),
+         QStringLiteral("p99")});
+    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
+         QStringLiteral("---:")});
+    for (const QString &row : opens)
+        out << row << '\n';
+
+    out << "\nGoals met: " << met << " of " << goals << ". Qt " << qVersion() << ", " << CpuModel()
+        << ", load average " << loadBefore << " before and " << loadAfter << " after.\n";
+    if (!allOk)
+        out << "Some runs failed: see the messages above.\n";
+    out.flush();
+    return allOk ? 0 : 1;
+}

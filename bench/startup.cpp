@@ -1,0 +1,118 @@
+// Our program as the user starts it (the same steps as app/main.cpp), with measuring points:
+// the time of the front screen's first frame and the peak memory then; the peak memory once the
+// layout step has shown the navigation panel; and, with --all-windows, the peak memory once
+// every window the user can open has been opened and painted. Output: "key value" lines.
+#include "bench/probe.h"
+
+#include "app/windows.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Every window the user can open; the picture bank is only ever loaded hidden, by the
+// upgrading guide.
+QStringList UserWindows()
+{
+    QStringList names = Windows::Names();
+    names.removeAll(QStringLiteral("frmFront"));
+    names.removeAll(QStringLiteral("frmPics"));
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    Bench::Report("main_ns", Bench::MonotonicNs());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tervalos-encyclopedia"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tervalo's Encyclopedia"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    Bench::Report("app_ns", Bench::MonotonicNs());
+    Bench::Watchdog(20000);
+    const bool allWindows = QCoreApplication::arguments().contains(QStringLiteral("--all-windows"));
+
+    Bench::PaintWatch *up = nullptr;
+    Bench::PaintWatch *all = nullptr;
+    QWidget *panel = nullptr;
+
+    // One window after the other, each until its first frame, noting the resident memory
+    // after each: that shows what each window costs.
+    QStringList toOpen;
+    std::function<void()> openNext = [&] {
+        delete std::exchange(all, nullptr);
+        if (toOpen.isEmpty()) {
+            Bench::Report("all_hwm_kib", Bench::PeakResidentKiB());
+            Bench::Report("all_rss_kib", Bench::ResidentKiB());
+            Bench::Finish();
+            return;
+        }
+        const QString name = toOpen.takeFirst();
+        all = new Bench::PaintWatch({name}, [&, name] {
+            const QByteArray key = "rss_kib_after_" + name.toLatin1();
+            Bench::Report(key.constData(), Bench::ResidentKiB());
+            QTimer::singleShot(0, openNext);
+        });
+        Windows::Show(name);
+    };
+    const auto openEveryWindow = [&] {
+        toOpen = UserWindows();
+        openNext();
+    };
+
+    // The layout step shows the navigation panel; the frame after it is the front screen
+    // fully up.
+    struct PanelShown : QObject {
+        std::function<void()> then;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && then)
+                std::exchange(then, nullptr)();
+            return false;
+        }
+    } panelShown;
+    panelShown.then = [&] {
+        up = new Bench::PaintWatch({QStringLiteral("frmFront")}, [&] {
+            Bench::Report("front_hwm_kib", Bench::PeakResidentKiB());
+            Bench::Report("front_rss_kib", Bench::ResidentKiB());
+            if (allWindows)
+                openEveryWindow();
+            else
+                Bench::Finish();
+        });
+    };
+
+    Bench::PaintWatch first({QStringLiteral("frmFront")}, [&] {
+        Bench::Report("frame_ns", Bench::MonotonicNs());
+        Bench::Report("frame_hwm_kib", Bench::PeakResidentKiB());
+        Bench::ExitIfAsked("--exit-at-frame");
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            Bench::Report("screen_width", screen->geometry().width());
+            Bench::Report("screen_height", screen->geometry().height());
+        }
+    });
+
+    QWidget *front = Windows::Show(QStringLiteral("frmFront"));
+    Bench::Report("shown_ns", Bench::MonotonicNs());
+    panel = front ? front->findChild<QWidget *>(QStringLiteral("frmRemote")) : nullptr;
+    if (!panel) {
+        Bench::Report("error_no_panel", 1);
+        return 2;
+    }
+    panel->installEventFilter(&panelShown);
+
+    const int status = QApplication::exec();
+    panel->removeEventFilter(&panelShown);
+    Windows::UnloadAll();
+    delete all;
+    delete up;
+    return status;
+}
