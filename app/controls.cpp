@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -28,6 +29,11 @@ QFont MsSansSerif(qreal points, bool bold, bool underline)
                               QStringLiteral("Arial")},
                              points, bold);
     font.setStyleHint(QFont::SansSerif);
+    // The substitutes run a few per cent wider than the bitmap font the layouts were measured
+    // with; narrowed that much, every text fits the label it was sized for.
+    static const bool classic = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    if (!classic)
+        font.setStretch(96);
     font.setUnderline(underline);
     return font;
 }

@@ -229,14 +229,6 @@ private slots:
         QVERIFY(label->isVisible());
 
         // The whole text shows: wrapped at the label's width, it needs no more than its height.
-        // Known: with the desktop's match for the default dialog font, five of the numbered
-        // rules are 1 to 13 pixels wider than the one line their labels were laid out for.
-        const QString name = QString::fromLatin1(expected.window) + QLatin1Char(' ')
-                             + QString::fromLatin1(expected.label);
-        if (QStringList{"frmBuild Label1", "frmBuild Label4", "frmBuild Label3",
-                        "frmBuild Label5", "frmBuild Label6"}
-                .contains(name))
-            QEXPECT_FAIL("", "numbered rule wider than its label in the default font", Abort);
         const QRect needed = label->fontMetrics().boundingRect(
             label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
         QVERIFY2(needed.height() <= label->contentsRect().height(),
