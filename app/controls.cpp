@@ -175,6 +175,22 @@ void Image::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+ListBox::ListBox(QWidget *parent, const char *name, QRect twips) : QListWidget(parent)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(twips);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    const bool noCurrent = !currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    if (noCurrent && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 QPixmap Picture(const QString &name)
 {
     // Every picture is also drawn at twice its size ("name@2x.png"). On a high-density screen

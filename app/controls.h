@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 #include <QRect>
 
@@ -115,6 +116,18 @@ protected:
 private:
     bool autoSize_ = false;
     ClickTracker click_;
+};
+
+// A list box as the windows use it: an entry becomes current only when the user chooses one.
+// Getting the focus with nothing chosen chooses nothing, so the first arrow key chooses the
+// first entry rather than the second.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget *parent, const char *name, QRect twips);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 // The application's pictures, from the embedded resources. On a high-density screen the

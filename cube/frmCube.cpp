@@ -9,34 +9,12 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace {
-
-// A list box that gets the focus while no entry is chosen keeps no entry current, so the first
-// arrow key chooses the first entry rather than the second.
-class ListBox : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        const bool noCurrent = !currentIndex().isValid();
-        QListWidget::focusInEvent(event);
-        if (noCurrent && selectedItems().isEmpty())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-};
-
-} // namespace
-
 frmCube::frmCube()
     : Form("frmCube", QStringLiteral("Cube Recipies"), 7710, 3975, Border::SizableMinMax,
            StartPosition::SystemDefault)
 {
     // No icon of its own. Created in keyboard order, so the recipe list has the focus first.
-    lstRecipies = new ListBox(this);
-    lstRecipies->setObjectName(QStringLiteral("lstRecipies"));
-    PlaceTw(lstRecipies, 120, 480, 3135, 3375);
+    lstRecipies = new ListBox(this, "lstRecipies", TwipRect(120, 480, 3135, 3375));
 
     cmbSort = new QComboBox(this);
     cmbSort->setObjectName(QStringLiteral("cmbSort"));

@@ -20,11 +20,7 @@ frmRuneWord::frmRuneWord()
     setWindowIcon(BookIcon());
 
     // Created in keyboard order: the list, the sort box, the text, the button.
-    lstWordList = new QListWidget(this);
-    lstWordList->setObjectName(QStringLiteral("lstWordList"));
-    PlaceTw(lstWordList, 120, 480, 2175, 4740);
-    lstWordList->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstWordList->setSortingEnabled(false);
+    lstWordList = new ListBox(this, "lstWordList", TwipRect(120, 480, 2175, 4740));
 
     cmbSorted = new QComboBox(this);
     cmbSorted->setObjectName(QStringLiteral("cmbSorted"));

@@ -10,22 +10,6 @@
 
 namespace {
 
-// A list box that gets the focus while no entry is chosen keeps no entry current, so the first
-// arrow key chooses the first entry rather than the second.
-class ListBox : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void focusInEvent(QFocusEvent *event) override
-    {
-        const bool noCurrent = !currentIndex().isValid();
-        QListWidget::focusInEvent(event);
-        if (noCurrent && selectedItems().isEmpty())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-};
-
 QGroupBox *MakeFrame(QWidget *parent, const char *name, QRect twips)
 {
     auto *frame = new QGroupBox(parent);
@@ -56,9 +40,7 @@ frmUp::frmUp()
     setWindowIcon(BookIcon());
 
     // Unsorted, and nothing happens when an entry is selected.
-    cmbList = new ListBox(this);
-    cmbList->setObjectName(QStringLiteral("cmbList"));
-    PlaceTw(cmbList, 120, 120, 2175, 4935);
+    cmbList = new ListBox(this, "cmbList", TwipRect(120, 120, 2175, 4935));
 
     const QFont nameFont = MsSansSerif(18, true);
     lblNamePre = (new Label(this, "lblNamePre", QString(), TwipRect(2400, 120, 3255, 495)))
