@@ -193,7 +193,7 @@ private slots:
             QVERIFY(!shown->windowIcon().isNull());
             const QImage expected = Picture(icon).toImage().convertToFormat(QImage::Format_ARGB32);
             QVERIFY(!expected.isNull());
-            QCOMPARE(shown->windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(
+            QCOMPARE(shown->windowIcon().pixmap(QSize(32, 32), qGuiApp->devicePixelRatio()).toImage().convertToFormat(
                          QImage::Format_ARGB32),
                      expected);
         }

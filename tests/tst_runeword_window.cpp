@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(
+        QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), qGuiApp->devicePixelRatio()).toImage().convertToFormat(
                      QImage::Format_ARGB32),
                  Picture(QStringLiteral("icons/book32.png"))
                      .toImage()
