@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 
 void PlaceTw(QWidget *widget, int left, int top, int width, int height)
@@ -165,6 +166,21 @@ void Image::setPicture(const QPixmap &picture)
         const int frame = 2 * frameWidth();
         resize(size.width() + frame, size.height() + frame);
     }
+}
+
+void Image::paintEvent(QPaintEvent *event)
+{
+    // A stretched picture is drawn scaled straight onto the control. The label's own drawing
+    // would keep a second, scaled copy of the picture for as long as the control lives: for the
+    // front screen's background that is a whole screen of pixels.
+    if (!hasScaledContents() || pixmap().isNull() || !isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(contentsRect(), pixmap());
 }
 
 void Image::mousePressEvent(QMouseEvent *event) { click_.press(event); }
