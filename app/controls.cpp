@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QFontDatabase>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -89,7 +90,8 @@ Label::Label(QWidget *parent, const char *name, const QString &text, QRect twips
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
-    setAccessibleName(objectName());
+    // No accessible name of its own: assistive tools read the text, and a window names the
+    // labels that have none but take clicks.
 }
 
 Label *Label::bordered()
@@ -123,6 +125,11 @@ Label *Label::withFont(const QFont &font)
     return this;
 }
 
+bool Label::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
+}
+
 void Label::mousePressEvent(QMouseEvent *event) { click_.press(event); }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -136,7 +143,7 @@ Image::Image(QWidget *parent, const char *name, QRect twips) : QLabel(parent)
     setObjectName(QLatin1String(name));
     setGeometry(twips);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessibleName(objectName());
+    // The window names the picture after what it shows; a control name says nothing.
 }
 
 Image *Image::stretched()
@@ -181,6 +188,11 @@ void Image::paintEvent(QPaintEvent *event)
     drawFrame(&painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(contentsRect(), pixmap());
+}
+
+bool Image::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Image::clicked));
 }
 
 void Image::mousePressEvent(QMouseEvent *event) { click_.press(event); }

@@ -79,6 +79,9 @@ public:
     Label *backColour(QRgb colour);
     Label *withFont(const QFont &font);
 
+    // Whether anything answers its clicks.
+    bool takesClicks() const;
+
 signals:
     void clicked();
 
@@ -105,6 +108,9 @@ public:
 
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return pixmap(); }
+
+    // Whether anything answers its clicks.
+    bool takesClicks() const;
 
 signals:
     void clicked();

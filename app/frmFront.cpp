@@ -65,12 +65,16 @@ frmFront::frmFront()
     // Created from the bottom of the stacking order up.
     imgBg = (new Image(this, "imgBg", TwipRect(0, 0, 12000, 9000)))->stretched();
     imgBg->setPicture(Picture(QStringLiteral("front/background.png")));
+    imgBg->setAccessibleName(QStringLiteral("Title picture"));
+    imgBg->setAccessibleDescription(QStringLiteral("A dark town square at night"));
 
     lblName = (new Label(this, "lblName", QStringLiteral("Tervalo's Encyclopedia"),
                          TwipRect(4200, 3480, 3495, 375)))
                   ->centred()
                   ->textColour(Colour::OliveGold)
                   ->withFont(MsSerif(12, true));
+    // The caption is never seen: assistive tools get the title the screen shows.
+    setAccessibleName(lblName->text());
 
     frmRemote = new QGroupBox(QStringLiteral("Encycopedia"), this);
     frmRemote->setObjectName(QStringLiteral("frmRemote"));

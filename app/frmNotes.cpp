@@ -32,6 +32,9 @@ frmNotes::frmNotes()
 
     Image1 = new Image(this, "Image1", TwipRect(3840, 2760, 1605, 780));
     Image1->setPicture(Picture(QStringLiteral("notes/emblem.png")));
+    Image1->setAccessibleName(QStringLiteral("Emblem"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("An open book and a rune stone above the words Fan Reference"));
 
     Label3 = (new Label(this, "Label3",
                         QStringLiteral("An unofficial fan reference, not affiliated with the "

@@ -34,6 +34,9 @@ frmGemz::frmGemz()
 
     Image34 = (new Image(this, "Image34", TwipRect(240, 240, 4305, 4305)))->stretched();
     Image34->setPicture(Picture(QStringLiteral("gems/board.png")));
+    Image34->setAccessibleName(QStringLiteral("Gem board"));
+    Image34->setAccessibleDescription(
+        QStringLiteral("Six kinds of gems in five grades, and the skulls"));
 
     for (int cell = 1; cell <= GemCount; ++cell) {
         const QByteArray name = "Label" + QByteArray::number(cell);
@@ -41,6 +44,11 @@ frmGemz::frmGemz()
         const int top = 240 + 720 * (BoardRow(cell) - 1);
         Label *label = (new Label(this, name.constData(), QString(), TwipRect(left, top, 735, 735)))
                            ->bordered();
+        // The cells have no text of their own: each is named after the gem under it.
+        if (const GemEntry *gem = GemAt(cell))
+            label->setAccessibleName(gem->Name);
+        label->setAccessibleDescription(
+            QStringLiteral("Shows the gem's sell value and socket bonuses"));
         connect(label, &Label::clicked, this, [this, cell] { ShowGem(cell); });
         Cells[static_cast<std::size_t>(cell - 1)] = label;
     }

@@ -45,6 +45,7 @@ frmMerc::frmMerc()
         portrait->setPicture(Picture(QStringLiteral("mercs/image%1.png").arg(i + 1)));
         portrait->setToolTip(mercs.at(i).Name);
         portrait->setAccessibleName(mercs.at(i).Name);
+        portrait->setAccessibleDescription(QStringLiteral("Shows the mercenary's guide"));
         connect(portrait, &Image::clicked, this, [this, i] { ShowMerc(i); });
     }
 }

@@ -50,12 +50,16 @@ frmMain::frmMain()
                                 TwipRect(5640 + 480 * column, 240 + 480 * row, 420, 420));
         image->setPicture(Picture(PictureName(entry)));
         image->setToolTip(entry.Name.toUpper());
+        image->setAccessibleName(entry.Name + QStringLiteral(" Rune"));
+        image->setAccessibleDescription(QStringLiteral("Shows the rune's recipe and information"));
         connect(image, &Image::clicked, this, [this, &entry] { SelectRune(entry); });
         *pictures[entry.Number - 1] = image;
         runeImages_[static_cast<std::size_t>(entry.Number - 1)] = image;
     }
 
     imgSel = (new Image(this, "imgSel", TwipRect(120, 120, 1335, 1335)))->bordered()->stretched();
+    imgSel->setAccessibleName(QStringLiteral("Selected rune"));
+    imgSel->setAccessibleDescription(QStringLiteral("The selected rune's picture, enlarged"));
     lblName = (new Label(this, "lblName", QString(), TwipRect(120, 1440, 1335, 495)))
                   ->backColour(Colour::Black)
                   ->bordered()

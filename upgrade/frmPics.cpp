@@ -1,6 +1,7 @@
 #include "upgrade/frmPics.h"
 
 #include "app/controls.h"
+#include "runes/modInfo.h"
 
 #include <QFrame>
 #include <QPainter>
@@ -97,6 +98,24 @@ const ItemPicture kItems[] = {
     {&frmPics::img45, "img45", 12600, 4920, 930, 1770},
 };
 
+// What an item picture shows, for assistive tools: the kind of item by its place in the bank.
+QString ItemKind(int number)
+{
+    if (number == 15)
+        return QStringLiteral("Ornate plate armour");
+    if (number <= 14)
+        return QStringLiteral("Body armour");
+    if (number <= 20)
+        return QStringLiteral("Belt");
+    if (number <= 25)
+        return QStringLiteral("Gloves");
+    if (number <= 29)
+        return QStringLiteral("Circlet");
+    if (number <= 37)
+        return QStringLiteral("Helm");
+    return QStringLiteral("Shield");
+}
+
 struct RuneIcon {
     Image *frmPics::*member;
     const char *name;
@@ -147,24 +166,31 @@ frmPics::frmPics()
     : Form("frmPics", QStringLiteral("Form2"), 15360, 7695, Border::None,
            StartPosition::SystemDefault)
 {
+    // The caption says nothing; assistive tools get a name that does.
+    setAccessibleName(QStringLiteral("Picture bank"));
     // Never shown, and no taskbar entry should it ever be; no icon.
     setWindowFlag(Qt::Tool);
 
+    int number = 0;
     for (const ItemPicture &item : kItems) {
         auto *image =
             new Image(this, item.name, TwipRect(item.left, item.top, item.width, item.height));
         image->setPicture(Picture(QStringLiteral("items/%1.png").arg(QLatin1String(item.name))));
+        image->setAccessibleName(ItemKind(++number));
         this->*item.member = image;
     }
 
+    number = 0;
     for (const RuneIcon &rune : kRunes) {
         auto *image = new Image(this, rune.name, TwipRect(rune.left, rune.top, 420, 420));
         image->setPicture(Picture(QStringLiteral("runes/%1.png").arg(QLatin1String(rune.picture))));
+        image->setAccessibleName(Rune(++number).Name + QStringLiteral(" Rune"));
         this->*rune.member = image;
     }
 
     Image34 = (new Image(this, "Image34", TwipRect(120, 3720, 2745, 2745)))->stretched();
     Image34->setPicture(Picture(QStringLiteral("gems/board.png")));
+    Image34->setAccessibleName(QStringLiteral("Gem board"));
 
     Line1 = MakeLine(this, "Line1", 120, 720, 4320);
     Line2 = MakeLine(this, "Line2", 120, 2160, 4320);

@@ -55,13 +55,18 @@ frmUp::frmUp()
     Frame1 = MakeFrame(this, "Frame1", TwipRect(3240, 720, 1575, 2415));
     imgView =
         (new Image(Frame1, "imgView", TwipRect(240, 360, 1095, 1815)))->bordered()->autoSized();
+    imgView->setAccessibleName(QStringLiteral("Item before upgrading"));
 
     Image1 = new Image(this, "Image1", TwipRect(5520, 1800, 480, 480));
     Image1->setPicture(Picture(QStringLiteral("upgrade/arrow32.png")));
+    Image1->setAccessibleName(QStringLiteral("Arrow"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("From the item before upgrading to the item after upgrading"));
 
     Frame2 = MakeFrame(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
     imgView2 =
         (new Image(Frame2, "imgView2", TwipRect(240, 360, 1095, 1815)))->bordered()->autoSized();
+    imgView2->setAccessibleName(QStringLiteral("Item after upgrading"));
 
     lblPre = (new Label(this, "lblPre", QString(), TwipRect(2400, 3240, 3255, 1815)))
                  ->backColour(Colour::White)
