@@ -1,0 +1,253 @@
+// What assistive tools see of the windows: every window has a name, and every picture that takes
+// clicks is announced by what it shows (the rune, the gem, the mercenary, the button's action),
+// never by its control name; the pictures still take no keyboard focus.
+#include "testsupport.h"
+
+#include "app/controls.h"
+#include "app/windows.h"
+#include "gems/modGems.h"
+#include "mercs/modMercs.h"
+#include "runes/modInfo.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QHash>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace TestSupport;
+
+namespace {
+
+// The picture bank is only ever loaded hidden; every other window is shown as the user sees it.
+QWidget *OpenWindow(const QString &name)
+{
+    return name == QLatin1String("frmPics") ? Windows::Load(name) : ShowWindow(name);
+}
+
+// Every accessible interface under the window's, by the object it stands for.
+QHash<QObject *, QAccessibleInterface *> AccessibilityTree(QWidget *window)
+{
+    QHash<QObject *, QAccessibleInterface *> tree;
+    QList<QAccessibleInterface *> pending{QAccessible::queryAccessibleInterface(window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface *node = pending.takeLast();
+        if (!node || !node->isValid())
+            continue;
+        tree.insert(node->object(), node);
+        for (int i = 0; i < node->childCount(); ++i)
+            pending.append(node->child(i));
+    }
+    return tree;
+}
+
+// A picture that does something when clicked: one of our image or label controls with a
+// receiver for its clicks, or a button that shows a picture instead of a caption.
+bool IsClickablePicture(QWidget *widget)
+{
+    if (auto *image = qobject_cast<Image *>(widget))
+        return image->takesClicks();
+    if (auto *label = qobject_cast<Label *>(widget))
+        return label->takesClicks();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        return button->text().isEmpty() && !button->icon().isNull();
+    return false;
+}
+
+QString AccessibleName(const QHash<QObject *, QAccessibleInterface *> &tree, QObject *object)
+{
+    QAccessibleInterface *node = tree.value(object);
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    void everyWindowHasAName()
+    {
+        const QStringList names = Windows::Names();
+        QVERIFY(!names.isEmpty());
+        for (const QString &name : names) {
+            QWidget *window = OpenWindow(name);
+            QVERIFY2(window, qPrintable(name));
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(window);
+            QVERIFY2(node && node->isValid(), qPrintable(name));
+            const QString announced = node->text(QAccessible::Name);
+            QVERIFY2(!announced.trimmed().isEmpty(), qPrintable(name));
+            QVERIFY2(announced != window->objectName(), qPrintable(name));
+        }
+    }
+
+    void windowNames_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("accessibleName");
+
+        const auto row = [](const char *window, const char *caption, const char *name) {
+            QTest::newRow(window) << QString::fromLatin1(window) << QString::fromLatin1(caption)
+                                  << QString::fromLatin1(name);
+        };
+        // The front screen's caption is never seen and the bank's says nothing: both are
+        // announced by other names, their captions stay as they are.
+        row("frmFront", "Varnholm Encyclopedia", "Tervalo's Encyclopedia");
+        row("frmPics", "Form2", "Picture bank");
+        row("frmMain", "Rune Encyclopedia", "Rune Encyclopedia");
+        row("frmRuneWord", "Rune Word Encyclopedia", "Rune Word Encyclopedia");
+        row("frmGemz", "Gem Encyclopedia", "Gem Encyclopedia");
+        row("frmMerc", "Mercernary Guide", "Mercernary Guide");
+        row("frmHelp", "Help", "Help");
+        row("frmNotes", "Version 1.0 Notes", "Version 1.0 Notes");
+        row("frmBuild", "Rune Building", "Rune Building");
+        row("frmUp", "Uping Guide", "Uping Guide");
+        row("frmCube", "Cube Recipies", "Cube Recipies");
+    }
+
+    void windowNames()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, accessibleName);
+
+        QWidget *form = OpenWindow(window);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), caption);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(form);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), accessibleName);
+    }
+
+    void noClickablePictureIsNameless_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("clickablePictures");
+
+        QTest::newRow("frmFront") << "frmFront" << 2; // minimise and exit
+        QTest::newRow("frmMain") << "frmMain" << RuneCount;
+        QTest::newRow("frmGemz") << "frmGemz" << GemCount;
+        QTest::newRow("frmMerc") << "frmMerc" << int(AllMercs().size());
+        for (const char *name :
+             {"frmRuneWord", "frmHelp", "frmNotes", "frmBuild", "frmUp", "frmPics", "frmCube"})
+            QTest::newRow(name) << name << 0;
+    }
+
+    // Walks the window's accessibility tree: each clickable picture is in it under a name that
+    // is not its control name, and takes no focus unless it is a button; every other picture is
+    // named too.
+    void noClickablePictureIsNameless()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, clickablePictures);
+
+        QWidget *form = OpenWindow(window);
+        QVERIFY(form);
+        const QHash<QObject *, QAccessibleInterface *> tree = AccessibilityTree(form);
+
+        int clickable = 0;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            const bool picture = qobject_cast<Image *>(widget) != nullptr;
+            const bool takesClicks = IsClickablePicture(widget);
+            if (!picture && !takesClicks)
+                continue;
+            const QByteArray control = widget->objectName().toLatin1();
+            QVERIFY2(tree.contains(widget), control.constData());
+            const QString name = AccessibleName(tree, widget);
+            QVERIFY2(!name.trimmed().isEmpty(), control.constData());
+            QVERIFY2(name != widget->objectName(), control.constData());
+            if (!takesClicks)
+                continue;
+            ++clickable;
+            if (!qobject_cast<QAbstractButton *>(widget))
+                QVERIFY2(widget->focusPolicy() == Qt::NoFocus, control.constData());
+        }
+        QCOMPARE(clickable, clickablePictures);
+    }
+
+    void clickablePictureNames_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("accessibleName");
+        // The label that a click on the picture fills, and what it then shows; none for the
+        // front screen's buttons, which minimise or end the program.
+        QTest::addColumn<QString>("shownIn");
+        QTest::addColumn<QString>("shown");
+
+        const auto row = [](const QString &tag, const char *window, const QString &control,
+                            const QString &name, const char *shownIn, const QString &shown) {
+            QTest::newRow(qPrintable(tag)) << QString::fromLatin1(window) << control << name
+                                           << QString::fromLatin1(shownIn) << shown;
+        };
+
+        // Written out, as they are spelt.
+        row(u"El"_s, "frmMain", u"imgEl"_s, u"El Rune"_s, "lblName", u"El"_s);
+        row(u"Shael"_s, "frmMain", u"imgShael"_s, u"Shael Rune"_s, "lblName", u"Shael"_s);
+        row(u"Chipped Amethist"_s, "frmGemz", u"Label1"_s, u"Chipped Amethist"_s, "lblName",
+            u"Chipped Amethist"_s);
+        row(u"Perfect Skull"_s, "frmGemz", u"Label35"_s, u"Perfect Skull"_s, "lblName",
+            u"Perfect Skull"_s);
+        row(u"Rouge Scouts"_s, "frmMerc", u"Image1"_s, u"Rouge Scouts"_s, "lblMercName",
+            u"Rouge Scouts"_s);
+        row(u"minimise"_s, "frmFront", u"Command7"_s, u"Minimise"_s, "", QString());
+        row(u"exit"_s, "frmFront", u"Command8"_s, u"Exit"_s, "", QString());
+
+        // Every rune, gem and mercenary, as the catalogues spell them.
+        for (const RuneEntry &rune : AllRunes())
+            row(u"rune %1"_s.arg(rune.Number), "frmMain", u"img"_s + rune.Name,
+                rune.Name + u" Rune"_s, "lblName", rune.Name);
+        for (const GemEntry &gem : AllGems())
+            row(u"gem cell %1"_s.arg(gem.Cell), "frmGemz", u"Label%1"_s.arg(gem.Cell), gem.Name,
+                "lblName", gem.Name);
+        const std::vector<MercEntry> &mercs = AllMercs();
+        for (std::size_t i = 0; i < mercs.size(); ++i)
+            row(u"merc %1"_s.arg(i + 1), "frmMerc", u"Image%1"_s.arg(i + 1), mercs[i].Name,
+                "lblMercName", mercs[i].Name);
+    }
+
+    // The name a picture is announced by is the name of what a click on it shows.
+    void clickablePictureNames()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, shownIn);
+        QFETCH(QString, shown);
+
+        QWidget *form = OpenWindow(window);
+        QVERIFY(form);
+        auto *picture = form->findChild<QWidget *>(control);
+        QVERIFY(picture);
+        QVERIFY(IsClickablePicture(picture));
+        QCOMPARE(AccessibleName(AccessibilityTree(form), picture), accessibleName);
+
+        if (shownIn.isEmpty())
+            return;
+        auto *label = form->findChild<QLabel *>(shownIn);
+        QVERIFY(label);
+        Click(picture);
+        QCOMPARE(label->text(), shown);
+    }
+
+    // Labels that show text are announced by their text, as it changes.
+    void textLabelsAreReadByTheirText()
+    {
+        QWidget *form = OpenWindow(QStringLiteral("frmGemz"));
+        QVERIFY(form);
+        auto *name = Control<QLabel>(form, "lblName");
+        QVERIFY(name);
+        QAccessibleInterface *node = AccessibilityTree(form).value(name);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("NO GEM SELECTED"));
+        Click(Control<QWidget>(form, "Label33"));
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Skull"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
