@@ -26,7 +26,7 @@ QString CrlfToLf(const QString &text)
 namespace {
 QtMessageHandler testHandler = nullptr;
 
-void FilterPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void FailOnMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The offscreen platform cannot raise windows nor grab the keyboard (a combo box's popup
     // asks for that) and says so each time; that is no fault.
@@ -34,14 +34,24 @@ void FilterPlatformNotes(QtMsgType type, const QMessageLogContext &context, cons
         || message == QLatin1String("This plugin does not support grabbing the keyboard"))
         return;
     testHandler(type, context, message);
+    // Every other warning or critical message is a fault of the test it comes up in: in the
+    // test function itself (where the test log also reports it), in init(), in cleanup(),
+    // where the windows are destroyed, and in cleanupTestCase().
+    if ((type != QtWarningMsg && type != QtCriticalMsg) || !QTest::currentTestFunction())
+        return;
+    const QByteArray failure = (type == QtWarningMsg ? QByteArrayLiteral("Received a warning: ")
+                                                     : QByteArrayLiteral("Received a critical "
+                                                                         "message: "))
+                               + message.toLocal8Bit();
+    QTest::qFail(failure.constData(), context.file ? context.file : __FILE__,
+                 context.file ? context.line : __LINE__);
 }
 } // namespace
 
 void FailOnWarnings()
 {
     if (!testHandler)
-        testHandler = qInstallMessageHandler(FilterPlatformNotes);
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        testHandler = qInstallMessageHandler(FailOnMessages);
 }
 
 } // namespace TestSupport

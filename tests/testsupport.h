@@ -27,7 +27,8 @@ void ClickAt(QWidget *widget, QPoint point);
 // The catalogue writes CRLF line ends; a text box keeps LF only.
 QString CrlfToLf(const QString &text);
 
-// Installs a message handler that turns any warning or critical message into a test failure.
+// Installs a message handler that turns any warning or critical message into a test failure,
+// from the first init() on. A test cannot expect a warning with QTest::ignoreMessage alone.
 void FailOnWarnings();
 
 } // namespace TestSupport
