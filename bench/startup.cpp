@@ -1,7 +1,8 @@
 // Our program as the user starts it (the same steps as app/main.cpp), with measuring points:
 // the time of the front screen's first frame and the peak memory then; the peak memory once the
 // layout step has shown the navigation panel; and, with --all-windows, the peak memory once
-// every window the user can open has been opened and painted. Output: "key value" lines.
+// every window the user can open has been opened and painted, then once the windows the user
+// cannot open have been opened too. Output: "key value" lines.
 #include "bench/probe.h"
 
 #include "app/windows.h"
@@ -17,13 +18,25 @@
 
 namespace {
 
-// Every window the user can open; the picture bank is only ever loaded hidden, by the
-// upgrading guide.
+// The windows the user can open: the front screen's buttons open six, the rune word window's
+// button the rules.
 QStringList UserWindows()
+{
+    return {QStringLiteral("frmMain"), QStringLiteral("frmRuneWord"), QStringLiteral("frmGemz"),
+            QStringLiteral("frmMerc"), QStringLiteral("frmHelp"),     QStringLiteral("frmNotes"),
+            QStringLiteral("frmBuild")};
+}
+
+// The windows that exist but that the user cannot open (the upgrading guide, whose button is
+// hidden, and the cube recipes); the picture bank is only ever loaded hidden, by the upgrading
+// guide.
+QStringList OtherWindows()
 {
     QStringList names = Windows::Names();
     names.removeAll(QStringLiteral("frmFront"));
     names.removeAll(QStringLiteral("frmPics"));
+    for (const QString &name : UserWindows())
+        names.removeAll(name);
     return names;
 }
 
@@ -45,10 +58,18 @@ int main(int argc, char *argv[])
     QWidget *panel = nullptr;
 
     // One window after the other, each until its first frame, noting the resident memory
-    // after each: that shows what each window costs.
+    // after each: that shows what each window costs. First the windows the user can open,
+    // then the others.
     QStringList toOpen;
+    bool othersOpened = false;
     std::function<void()> openNext = [&] {
         delete std::exchange(all, nullptr);
+        if (toOpen.isEmpty() && !othersOpened) {
+            Bench::Report("user_hwm_kib", Bench::PeakResidentKiB());
+            Bench::Report("user_rss_kib", Bench::ResidentKiB());
+            toOpen = OtherWindows();
+            othersOpened = true;
+        }
         if (toOpen.isEmpty()) {
             Bench::Report("all_hwm_kib", Bench::PeakResidentKiB());
             Bench::Report("all_rss_kib", Bench::ResidentKiB());
