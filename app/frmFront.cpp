@@ -1,6 +1,7 @@
 #include "app/frmFront.h"
 
 #include "app/controls.h"
+#include "app/taskbar.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -142,9 +143,10 @@ frmFront::frmFront()
 void frmFront::LayoutStep()
 {
     // The outer size, in twips, as it is when the step runs: the window is maximised, so
-    // this is the screen's size.
-    const float w = static_cast<float>(PixelsToTwips(frameGeometry().width()));
-    const float h = static_cast<float>(PixelsToTwips(frameGeometry().height()));
+    // this is the screen's size. The window has no border, so its outer size is its own size;
+    // the frame a window manager reports can still be a placeholder at this moment.
+    const float w = static_cast<float>(PixelsToTwips(width()));
+    const float h = static_cast<float>(PixelsToTwips(height()));
 
     imgBg->resize(Twips(w), imgBg->height());
     imgBg->resize(imgBg->width(), Twips(h));
@@ -167,7 +169,6 @@ void frmFront::MinimiseStep()
     // it gets one for as long as it stays minimised.
     setTaskbarEntry(true);
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
-    show();
 
     for (const char *name :
          {"frmBuild", "frmGemz", "frmMain", "frmPics", "frmRuneWord", "frmUp", "frmNotes"})
@@ -176,21 +177,16 @@ void frmFront::MinimiseStep()
 
 void frmFront::setTaskbarEntry(bool shown)
 {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::Tool, !shown);
-    if (visible)
-        show();
+    taskbarEntry_ = shown;
+    SetTaskbarEntry(this, shown);
 }
 
 void frmFront::changeEvent(QEvent *event)
 {
     Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && !isMinimized()
-        && !windowFlags().testFlag(Qt::Tool)) {
-        // Restored: back to a window without a taskbar entry, once this event is through.
-        QMetaObject::invokeMethod(
-            this, [this] { if (!isMinimized()) setTaskbarEntry(false); }, Qt::QueuedConnection);
-    }
+    // Restored by the desktop: no taskbar entry any more.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && taskbarEntry_)
+        setTaskbarEntry(false);
 }
 
 void frmFront::keyPressEvent(QKeyEvent *event)

@@ -34,6 +34,9 @@ public:
     // Command7: minimises the front screen and unloads the windows that belong to a session.
     void MinimiseStep();
 
+    // Whether the front screen asks for a taskbar entry: only while it is minimised.
+    bool HasTaskbarEntry() const { return taskbarEntry_; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -41,4 +44,6 @@ protected:
 
 private:
     void setTaskbarEntry(bool shown);
+
+    bool taskbarEntry_ = true;
 };

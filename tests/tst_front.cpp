@@ -26,7 +26,7 @@ private slots:
         QVERIFY(front);
         QCOMPARE(front->objectName(), QStringLiteral("frmFront"));
         QVERIFY(front->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(front->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
+        QVERIFY(!front->HasTaskbarEntry());
         QVERIFY(front->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(front->windowTitle(), QStringLiteral("Varnholm Encyclopedia"));
 
@@ -178,7 +178,7 @@ private slots:
 
         QVERIFY(front->isMinimized());
         // While minimised it has a taskbar entry, so the desktop can bring it back.
-        QVERIFY(!front->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(front->HasTaskbarEntry());
         const QStringList unloaded{"frmBuild", "frmGemz", "frmMain", "frmPics",
                                    "frmRuneWord", "frmUp", "frmNotes"};
         for (const QString &name : all)
@@ -188,7 +188,7 @@ private slots:
 
         // Restored by the desktop: maximised again, without a taskbar entry.
         front->setWindowState(Qt::WindowMaximized);
-        QTRY_VERIFY(front->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(!front->HasTaskbarEntry());
         QVERIFY(front->isVisible());
         QVERIFY(!front->isMinimized());
     }

@@ -5,7 +5,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 
 # Debian packages the build, the tests and the screenshots need; the last four build and check
 # the Debian package.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2 xvfb xauth
           dpkg-dev file desktop-file-utils appstream)
 
 missing=()

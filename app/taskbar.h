@@ -1,0 +1,10 @@
+// Whether the desktop lists a top-level window in its taskbar, without changing the window's
+// kind: it stays an ordinary window in the stacking order.
+#pragma once
+
+class QWidget;
+
+// On X11 this is the window's _NET_WM_STATE_SKIP_TASKBAR state. Elsewhere (Wayland, the
+// offscreen platform) nothing can be asked and the window keeps the desktop's default.
+// Returns whether the platform took the request.
+bool SetTaskbarEntry(QWidget *window, bool shown);
