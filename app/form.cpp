@@ -3,13 +3,29 @@
 #include "app/controls.h"
 #include "app/windows.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+
+// To assistive tools each of the program's windows is a window, not a pane inside one.
+QAccessibleInterface *FormAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Form") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 Form::Form(const char *name, const QString &caption, int clientWidthTw, int clientHeightTw,
            Border border, StartPosition position)
 {
+    static const bool accessible = (QAccessible::installFactory(&FormAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
     setAccessibleName(caption);

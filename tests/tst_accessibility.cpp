@@ -121,6 +121,8 @@ private slots:
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(form);
         QVERIFY(node);
         QCOMPARE(node->text(QAccessible::Name), accessibleName);
+        // A window to assistive tools, not a pane: its name is read when it comes to the front.
+        QCOMPARE(node->role(), QAccessible::Window);
     }
 
     void noClickablePictureIsNameless_data()
