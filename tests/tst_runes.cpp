@@ -755,7 +755,7 @@ private slots:
 
         // The desktop brings the front screen back; "Runes" opens a fresh window.
         front->setWindowState(Qt::WindowMaximized);
-        QTRY_VERIFY(front->windowFlags().testFlag(Qt::Tool));
+        QVERIFY(!front->HasTaskbarEntry());
         Click(front->Command1);
         auto *window = Windows::Find<frmMain>(QStringLiteral("frmMain"));
         QVERIFY(window);
