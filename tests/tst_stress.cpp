@@ -1,0 +1,1074 @@
+// Random use of the whole program, as a person uses it with the mouse and the keyboard: clicks
+// anywhere on the open windows, the front screen's buttons (the minimise step among them), keys
+// and typed text in whatever holds the focus, choices in the sort boxes, close boxes, and windows
+// shown again after they were closed. After every action the windows are held against a model of
+// what they must show: each window exists at most once, and exactly when it should; a closed
+// window is destroyed; every catalogue text shows its opening content, the exact catalogue text
+// of what was chosen last, or what the user typed into it since; nothing that must stay hidden is
+// visible.
+//
+//   STRESS_ACTIONS  actions per seed (20000 when not set)
+//   STRESS_SEED     a seed, or seeds separated by commas (1 when not set)
+//
+// A run is fully determined by its seed: a failure names the seed and the action and lists the
+// actions before it, and the same two variables replay it.
+#include "testsupport.h"
+
+#include "app/frmFront.h"
+#include "app/windows.h"
+#include "cube/modCube.h"
+#include "gems/modGems.h"
+#include "mercs/modMercs.h"
+#include "runes/modInfo.h"
+#include "runewords/modLists.h"
+#include "runewords/modWordInfo.h"
+#include "upgrade/modUp.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextEdit>
+#include <QWindow>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString kFront = QStringLiteral("frmFront");
+const QString kRunes = QStringLiteral("frmMain");
+const QString kWords = QStringLiteral("frmRuneWord");
+const QString kGems = QStringLiteral("frmGemz");
+const QString kMercs = QStringLiteral("frmMerc");
+const QString kHelp = QStringLiteral("frmHelp");
+const QString kNotes = QStringLiteral("frmNotes");
+const QString kRules = QStringLiteral("frmBuild");
+const QString kUpgrade = QStringLiteral("frmUp");
+const QString kBank = QStringLiteral("frmPics");
+const QString kCube = QStringLiteral("frmCube");
+
+// The windows the minimise step unloads; the others it leaves as they are.
+const QStringList kMinimiseUnloads{kRules, kGems, kRunes, kBank, kWords, kUpgrade, kNotes};
+
+// The window each front screen button shows.
+const QHash<QString, QString> kFrontButtons{
+    {QStringLiteral("Command1"), kRunes}, {QStringLiteral("Command2"), kWords},
+    {QStringLiteral("Command3"), kGems},  {QStringLiteral("Command5"), kMercs},
+    {QStringLiteral("Command6"), kNotes}, {QStringLiteral("Command9"), kHelp},
+};
+const QString kMinimiseButton = QStringLiteral("Command7");
+const QString kExitButton = QStringLiteral("Command8");
+
+// The controls whose content the model follows. Typable ones may also hold what the user typed.
+struct Watched {
+    const QString &window;
+    const char *control;
+    bool typable;
+};
+const Watched kWatched[] = {
+    {kRunes, "txtInfo", true},       {kRunes, "lblName", false},
+    {kRunes, "txtRecipie", false},   {kWords, "txtInfo", true},
+    {kWords, "cmbSorted", true},     {kGems, "lblName", false},
+    {kGems, "lblSell", false},       {kGems, "txtArmor", true},
+    {kGems, "txtShield", true},      {kGems, "txtWeapon", true},
+    {kMercs, "lblMercName", false},  {kMercs, "lblInfo", true},
+    {kCube, "txtRecipie", true},     {kCube, "cmbSort", true},
+    {kUpgrade, "lblNamePre", false}, {kUpgrade, "lblNamePost", false},
+    {kUpgrade, "lblPre", false},     {kUpgrade, "lblPost", false},
+    {kFront, "lblName", false},
+};
+
+QString Key(const QString &window, const char *control)
+{
+    return window + QLatin1Char('.') + QLatin1String(control);
+}
+
+int ActionsPerSeed()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("STRESS_ACTIONS", &ok);
+    return ok && count > 0 ? count : 20000;
+}
+
+QList<quint32> Seeds()
+{
+    QList<quint32> seeds;
+    const QString text = qEnvironmentVariable("STRESS_SEED", QStringLiteral("1"));
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const quint32 seed = part.trimmed().toUInt(&ok);
+        if (ok)
+            seeds << seed;
+        else
+            qWarning("STRESS_SEED: %s is no seed", qPrintable(part));
+    }
+    return seeds;
+}
+
+// What a control shows, as the user reads it (a text box with LF line ends only).
+QString Shown(const QWidget *control)
+{
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(control))
+        return box->toPlainText();
+    if (const auto *box = qobject_cast<const QTextEdit *>(control))
+        return box->toPlainText();
+    if (const auto *line = qobject_cast<const QLineEdit *>(control))
+        return line->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    return {};
+}
+
+bool IsTextBox(const QWidget *control)
+{
+    return qobject_cast<const QPlainTextEdit *>(control) ||
+           qobject_cast<const QTextEdit *>(control);
+}
+
+// A text for the log: quoted, line ends visible, long texts cut.
+QString Quoted(QString text)
+{
+    text.replace(QLatin1String("\r"), QLatin1String("\\r"));
+    text.replace(QLatin1String("\n"), QLatin1String("\\n"));
+    text.replace(QLatin1String("\t"), QLatin1String("\\t"));
+    if (text.size() > 90)
+        text = text.left(90) + QStringLiteral("...");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QStringList Entries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->item(row)->text();
+    return entries;
+}
+
+QStringList Entries(const QComboBox *combo)
+{
+    QStringList entries;
+    for (int row = 0; row < combo->count(); ++row)
+        entries << combo->itemText(row);
+    return entries;
+}
+
+QString NameOf(const QWidget *widget)
+{
+    if (!widget)
+        return QStringLiteral("nothing");
+    const QString name = widget->objectName();
+    return name.isEmpty() ? QLatin1String(widget->metaObject()->className()) : name;
+}
+
+QString KeyName(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return QStringLiteral("Up");
+    case Qt::Key_Down:
+        return QStringLiteral("Down");
+    case Qt::Key_Left:
+        return QStringLiteral("Left");
+    case Qt::Key_Right:
+        return QStringLiteral("Right");
+    case Qt::Key_Tab:
+        return QStringLiteral("Tab");
+    case Qt::Key_Backtab:
+        return QStringLiteral("Shift+Tab");
+    case Qt::Key_Return:
+        return QStringLiteral("Return");
+    case Qt::Key_Enter:
+        return QStringLiteral("Enter");
+    case Qt::Key_Escape:
+        return QStringLiteral("Escape");
+    case Qt::Key_Backspace:
+        return QStringLiteral("Backspace");
+    default:
+        return QStringLiteral("key %1").arg(key);
+    }
+}
+
+// Runs the event and tells whether it pressed the button.
+template <class Event> bool Presses(QAbstractButton *button, Event &&event)
+{
+    if (!button) {
+        event();
+        return false;
+    }
+    bool pressed = false;
+    const QMetaObject::Connection connection =
+        QObject::connect(button, &QAbstractButton::clicked, button, [&pressed] { pressed = true; });
+    event();
+    QObject::disconnect(connection);
+    return pressed;
+}
+
+// One run of random use from one seed.
+class Session {
+public:
+    explicit Session(quint32 seed) : seed_(seed), random_(seed) {}
+
+    // Opens the front screen and waits for its navigation panel, as a user does.
+    bool start(QString *failure);
+    // One random action followed by the check of every invariant; false with the reason on the
+    // first fault.
+    bool step(int index, QString *failure);
+    QString replay(int index, const QString &fault) const;
+    // How often each kind of thing happened, for the test log.
+    QString summary() const;
+
+private:
+    // The actions.
+    bool clickSomewhere();
+    bool clickFrontButton();
+    bool pressKey();
+    bool typeText();
+    bool chooseInSortBox();
+    bool clickListEntry();
+    bool closeBox();
+    bool showByName();
+    bool restoreFront();
+    bool activateWindow();
+
+    // A left click at a point of a window, as the desktop delivers it, with what the model
+    // expects of whatever the point hits.
+    void clickAt(QWidget *window, QPoint point, const QString &what, bool mustPress = false);
+    // A key typed into a window: it reaches the window's focus control.
+    void keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers, char ascii);
+
+    // The model's side of the program.
+    void shown(const QString &name);
+    void unloaded(const QString &name);
+    void minimiseStep();
+    void buttonClicked(const QWidget *window, const QAbstractButton *button);
+    void hit(const QWidget *window, const QWidget *control);
+    void resetWindow(const QString &name);
+    void observeLists();
+    void sortChoice(const QString &window, const QString &entry);
+
+    bool check(QString *failure);
+    bool checkText(const QString &window, const char *control, QString *failure);
+
+    // The windows a user can reach: shown, not minimised, not the hidden picture bank.
+    QList<QWidget *> reachable() const;
+    QWidget *randomReachable();
+    int pick(int count) { return static_cast<int>(random_.bounded(count)); }
+    void note(const QString &text);
+
+    quint32 seed_;
+    QRandomGenerator random_;
+    int index_ = 0;
+    std::deque<QString> log_;
+    QString fault_; // found while acting, reported with the check
+    QMap<QString, int> counts_;
+
+    // The model.
+    QSet<QString> loaded_;
+    QHash<QString, QPointer<QWidget>> instances_;     // the object each loaded window must stay
+    QSet<QString> fresh_;                             // loaded by this action: object not known yet
+    QList<QPair<QString, QPointer<QWidget>>> closed_; // unloaded: must be destroyed
+    bool frontMinimised_ = false;
+    QHash<QString, QString> expected_;      // "window.control": the content it must show
+    QString wordList_;                      // the sort entry whose list the word list must hold
+    int wordListFills_ = 0;                 // how often the word list was filled
+    QPair<int, int> wordSelection_{-1, -1}; // (fill, row) of the selected word entry
+    QPair<int, int> recipeSelection_{-1, -1};
+};
+
+void Session::note(const QString &text)
+{
+    log_.push_back(QStringLiteral("#%1 %2").arg(index_).arg(text));
+    while (log_.size() > 30)
+        log_.pop_front();
+}
+
+QString Session::summary() const
+{
+    QStringList parts;
+    for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
+        parts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    return parts.join(QStringLiteral(", "));
+}
+
+QString Session::replay(int index, const QString &fault) const
+{
+    QString text =
+        QStringLiteral("seed %1, action %2: %3\nreplay: STRESS_SEED=%1 STRESS_ACTIONS=%4 "
+                       "tests/tst_stress\nthe last actions:")
+            .arg(seed_)
+            .arg(index)
+            .arg(fault)
+            .arg(index + 1);
+    for (const QString &line : log_)
+        text += QStringLiteral("\n  ") + line;
+    return text;
+}
+
+bool Session::start(QString *failure)
+{
+    Windows::UnloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *front = qobject_cast<frmFront *>(ShowWindow(kFront));
+    if (!front) {
+        *failure = QStringLiteral("the front screen did not open");
+        return false;
+    }
+    if (!QTest::qWaitFor([front] { return front->frmRemote->isVisible(); })) {
+        *failure = QStringLiteral("the navigation panel did not appear");
+        return false;
+    }
+    shown(kFront);
+    instances_[kFront] = front;
+    fresh_.clear();
+    return check(failure);
+}
+
+QList<QWidget *> Session::reachable() const
+{
+    QList<QWidget *> windows;
+    for (const QString &name : Windows::Names()) {
+        QWidget *window = Windows::Find(name);
+        if (window && name != kBank && window->isVisible() && !window->isMinimized())
+            windows << window;
+    }
+    return windows;
+}
+
+QWidget *Session::randomReachable()
+{
+    const QList<QWidget *> windows = reachable();
+    if (windows.isEmpty())
+        return nullptr;
+    QWidget *window = windows.at(pick(int(windows.size())));
+    // A person clicks on a window before using it, which makes it the active one.
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    return window;
+}
+
+bool Session::step(int index, QString *failure)
+{
+    index_ = index;
+    // The weights: mostly clicks, then keys, typing and the front screen's buttons; now and then
+    // a choice in a sort box, a close box, a window shown again or the front screen restored.
+    struct Action {
+        int weight;
+        bool (Session::*run)();
+    };
+    static const Action actions[] = {
+        {36, &Session::clickSomewhere}, {12, &Session::clickFrontButton},
+        {20, &Session::pressKey},       {10, &Session::typeText},
+        {7, &Session::chooseInSortBox}, {8, &Session::clickListEntry},
+        {6, &Session::closeBox},        {3, &Session::showByName},
+        {3, &Session::restoreFront},    {3, &Session::activateWindow},
+    };
+    int total = 0;
+    for (const Action &action : actions)
+        total += action.weight;
+    // An action that does not apply now (no window for it) gives way to another draw.
+    bool done = false;
+    for (int attempt = 0; attempt < 20 && !done; ++attempt) {
+        int draw = pick(total);
+        for (const Action &action : actions) {
+            if (draw < action.weight) {
+                done = (this->*action.run)();
+                break;
+            }
+            draw -= action.weight;
+        }
+    }
+    if (!done)
+        done = restoreFront() || showByName();
+
+    // A click may have opened a drop-down list; the user clicks elsewhere and it closes.
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        note(QStringLiteral("  (closes the open %1)").arg(NameOf(popup)));
+        popup->close();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    observeLists();
+    for (const QString &name : std::as_const(fresh_))
+        instances_[name] = Windows::Find(name);
+    fresh_.clear();
+
+    if (!fault_.isEmpty()) {
+        *failure = fault_;
+        return false;
+    }
+    if (QTest::currentTestFailed()) {
+        *failure = QStringLiteral("a message of the toolkit (above) failed the test");
+        return false;
+    }
+    return check(failure);
+}
+
+// ---- Actions ---------------------------------------------------------------------------------
+
+bool Session::clickSomewhere()
+{
+    QWidget *window = randomReachable();
+    if (!window)
+        return false;
+    QList<QWidget *> targets{window};
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isWindow() && child->isVisible())
+            targets << child;
+    }
+    QWidget *target = targets.at(pick(int(targets.size())));
+    const QPoint local(pick(qMax(1, target->width())), pick(qMax(1, target->height())));
+    const QPoint point = target->mapTo(window, local);
+    if (!window->rect().contains(point))
+        return false;
+    QWidget *control = window->childAt(point);
+    // The exit button would end the program.
+    if (control && control->objectName() == kExitButton && window->objectName() == kFront)
+        return false;
+    clickAt(window, point, QStringLiteral("at (%1,%2)").arg(point.x()).arg(point.y()));
+    return true;
+}
+
+bool Session::clickFrontButton()
+{
+    auto *front = Windows::Find<frmFront>(kFront);
+    if (!front || !reachable().contains(front))
+        return false;
+    // The minimise step closes most windows: it comes up less often than the others.
+    static const char *const names[] = {"Command1", "Command2", "Command3", "Command5",
+                                        "Command6", "Command9", "Command1", "Command2",
+                                        "Command3", "Command5", "Command6", "Command7"};
+    const char *name = names[pick(int(std::size(names)))];
+    auto *button = front->findChild<QPushButton *>(QLatin1String(name));
+    if (!button || !button->isVisible())
+        return false;
+    if (QApplication::activeWindow() != front) {
+        front->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    clickAt(front, button->mapTo(front, button->rect().center()),
+            QStringLiteral("on the button %1").arg(QLatin1String(name)), true);
+    return true;
+}
+
+void Session::clickAt(QWidget *window, QPoint point, const QString &what, bool mustPress)
+{
+    QWidget *control = window->childAt(point);
+    note(QStringLiteral("click %1 %2: %3").arg(window->objectName(), what, NameOf(control)));
+    // A button is pressed by a click inside its face, not on the margin around it: the button
+    // itself tells whether it was.
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    QPointer<QWidget> guard(window);
+    const bool pressed = Presses(
+        button, [&] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point); });
+    if (mustPress && !pressed)
+        fault_ = QStringLiteral("a click on the middle of %1 did not press it").arg(NameOf(button));
+    if (pressed)
+        buttonClicked(window, button);
+    else if (guard)
+        hit(window, control);
+}
+
+bool Session::pressKey()
+{
+    QWidget *window = randomReachable();
+    if (!window)
+        return false;
+    static const int keys[] = {Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,   Qt::Key_Right,
+                               Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Tab,    Qt::Key_Backtab,
+                               Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace};
+    const int key = keys[pick(int(std::size(keys)))];
+    keyInto(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, 0);
+    return true;
+}
+
+bool Session::typeText()
+{
+    QWidget *window = randomReachable();
+    if (!window)
+        return false;
+    static const char characters[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ "
+                                     "0123456789 ()+-.,:'%";
+    const int length = 1 + pick(8);
+    QByteArray text;
+    for (int i = 0; i < length; ++i)
+        text += characters[pick(int(sizeof characters) - 1)];
+    note(QStringLiteral("type %1 into %2 (focus: %3)")
+             .arg(Quoted(QString::fromLatin1(text)), window->objectName(),
+                  NameOf(window->focusWidget())));
+    for (const char c : std::as_const(text)) {
+        // A blank presses a focused button; once something opened or closed, the user looks up.
+        const bool button = qobject_cast<QAbstractButton *>(window->focusWidget());
+        keyInto(window, 0, Qt::NoModifier, c);
+        if (c == ' ' && button)
+            break;
+        if (!reachable().contains(window))
+            break;
+    }
+    return true;
+}
+
+void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers, char ascii)
+{
+    QWidget *focus = window->focusWidget();
+    QWidget *receiver = focus ? focus : window;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool blank = ascii == ' ';
+    if (!ascii)
+        note(QStringLiteral("key %1 in %2 (focus: %3)")
+                 .arg(KeyName(key), window->objectName(), NameOf(focus)));
+
+    // Which button the key presses: a focused button takes the blank, and Enter when it is an
+    // automatic default button; on the front screen Enter anywhere else is the default button's.
+    const QAbstractButton *pressed = nullptr;
+    if (auto *button = qobject_cast<QPushButton *>(receiver)) {
+        if (button->isEnabled() &&
+            (blank || (enter && (button->autoDefault() || button->isDefault()))))
+            pressed = button;
+    } else if (enter && window->objectName() == kFront) {
+        auto *front = static_cast<frmFront *>(window);
+        if (front->Command3->isVisible() && front->Command3->isEnabled())
+            pressed = front->Command3;
+    }
+    if (pressed && pressed->objectName() == kExitButton) {
+        note(QStringLiteral("  (leaves out the key: it would press the exit button)"));
+        return;
+    }
+
+    // The typable controls the key reaches, and what they held before it.
+    QHash<QString, QPair<QPointer<QWidget>, QString>> before;
+    for (const Watched &watched : kWatched) {
+        if (watched.typable && watched.window == window->objectName()) {
+            QWidget *control = window->findChild<QWidget *>(QLatin1String(watched.control));
+            if (control && (control == receiver || control->isAncestorOf(receiver)))
+                before.insert(Key(watched.window, watched.control), {control, Shown(control)});
+        }
+    }
+    auto *combo = qobject_cast<QComboBox *>(receiver);
+    if (!combo && receiver->parentWidget())
+        combo = qobject_cast<QComboBox *>(receiver->parentWidget());
+    const int comboIndex = combo ? combo->currentIndex() : -1;
+
+    QPointer<QWidget> guard(window);
+    const bool clicked = Presses(const_cast<QAbstractButton *>(pressed), [&] {
+        if (ascii)
+            QTest::keyClick(window->windowHandle(), ascii);
+        else
+            QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
+    });
+    if (pressed) {
+        note(QStringLiteral("  (presses %1)").arg(NameOf(pressed)));
+        if (!clicked)
+            fault_ = QStringLiteral("the key did not press %1").arg(NameOf(pressed));
+        buttonClicked(window, pressed);
+        return;
+    }
+    if (!guard)
+        return;
+    // Up and Down in a sort box choose the entry above or below.
+    if (combo && (key == Qt::Key_Up || key == Qt::Key_Down) &&
+        combo->currentIndex() != comboIndex && combo->currentIndex() >= 0)
+        sortChoice(window->objectName(), combo->itemText(combo->currentIndex()));
+    // Anything else changed in a text box the key reached is what the user typed.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QPointer<QWidget> &control = it.value().first;
+        if (control && Shown(control) != it.value().second) {
+            expected_[it.key()] = Shown(control);
+            ++counts_[QStringLiteral("keys typed into text boxes")];
+        }
+    }
+    observeLists();
+}
+
+bool Session::chooseInSortBox()
+{
+    QList<QComboBox *> boxes;
+    for (QWidget *window : reachable()) {
+        if (window->objectName() == kWords || window->objectName() == kCube)
+            boxes << window->findChild<QComboBox *>();
+    }
+    boxes.removeAll(nullptr);
+    if (boxes.isEmpty())
+        return false;
+    QComboBox *combo = boxes.at(pick(int(boxes.size())));
+    QWidget *window = combo->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    // The arrow at the right end of the box opens its drop-down list.
+    const QPoint arrow = combo->mapTo(window, QPoint(combo->width() - 5, combo->height() / 2));
+    note(QStringLiteral("open the drop-down list of %1.%2")
+             .arg(window->objectName(), combo->objectName()));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, arrow);
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup || combo->count() == 0)
+        return true;
+    QAbstractItemView *view = combo->view();
+    if (!QTest::qWaitForWindowExposed(popup))
+        return true;
+    const int row = pick(combo->count());
+    const QModelIndex index = view->model()->index(row, combo->modelColumn());
+    view->scrollTo(index);
+    const QPoint point = view->viewport()->mapTo(popup, view->visualRect(index).center());
+    note(QStringLiteral("  choose %1").arg(Quoted(combo->itemText(row))));
+    // The pointer moves onto the entry, then clicks it.
+    QTest::mouseMove(popup->windowHandle(), point);
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, point);
+    if (!popup->isVisible())
+        sortChoice(window->objectName(), combo->itemText(row));
+    return true;
+}
+
+bool Session::clickListEntry()
+{
+    QList<QListWidget *> lists;
+    for (QWidget *window : reachable()) {
+        for (QListWidget *list : window->findChildren<QListWidget *>()) {
+            if (list->isVisible() && list->count() > 0)
+                lists << list;
+        }
+    }
+    if (lists.isEmpty())
+        return false;
+    QListWidget *list = lists.at(pick(int(lists.size())));
+    QWidget *window = list->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    // The user scrolls to the entry, then clicks it.
+    const int row = pick(list->count());
+    list->scrollToItem(list->item(row));
+    const QRect entry = list->visualItemRect(list->item(row)) & list->viewport()->rect();
+    if (entry.isEmpty())
+        return false;
+    clickAt(window, list->viewport()->mapTo(window, entry.center()),
+            QStringLiteral("on the entry %1 of %2").arg(row).arg(list->objectName()));
+    return true;
+}
+
+bool Session::closeBox()
+{
+    QList<QWidget *> windows = reachable();
+    windows.removeIf([](const QWidget *window) { return window->objectName() == kFront; });
+    if (windows.isEmpty())
+        return false;
+    QWidget *window = windows.at(pick(int(windows.size())));
+    note(QStringLiteral("close box of %1").arg(window->objectName()));
+    const QString name = window->objectName();
+    window->close();
+    unloaded(name);
+    return true;
+}
+
+bool Session::showByName()
+{
+    // The program's own way to show a window: the only way to the cube recipes and the upgrading
+    // guide, and a user's way back to any window (the picture bank is never shown).
+    QStringList names = Windows::Names();
+    names.removeAll(kBank);
+    names.sort();
+    const QString name = names.at(pick(int(names.size())));
+    note(QStringLiteral("show %1").arg(name));
+    Windows::Show(name);
+    QCoreApplication::processEvents();
+    shown(name);
+    return true;
+}
+
+bool Session::restoreFront()
+{
+    QWidget *front = Windows::Find(kFront);
+    if (!front || !front->isMinimized())
+        return false;
+    // The desktop restores the minimised front screen.
+    note(QStringLiteral("restore the front screen"));
+    front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    frontMinimised_ = false;
+    return true;
+}
+
+bool Session::activateWindow()
+{
+    QWidget *window = randomReachable();
+    if (!window)
+        return false;
+    note(QStringLiteral("activate %1").arg(window->objectName()));
+    return true;
+}
+
+// ---- Model -----------------------------------------------------------------------------------
+
+void Session::resetWindow(const QString &name)
+{
+    // What a freshly loaded window shows.
+    if (name == kRunes) {
+        const RuneEntry &el = Rune(1);
+        expected_[Key(name, "txtInfo")] = CrlfToLf(RuneInfoText(el));
+        expected_[Key(name, "lblName")] = el.Name;
+        expected_[Key(name, "txtRecipie")] = RuneRecipeText(el);
+    } else if (name == kWords) {
+        expected_[Key(name, "txtInfo")] = QString();
+        expected_[Key(name, "cmbSorted")] = QStringLiteral("Sort List By: All");
+        wordList_ = SortEntries().value(0);
+        ++wordListFills_;
+        wordSelection_ = {-1, -1};
+    } else if (name == kGems) {
+        expected_[Key(name, "lblName")] = QStringLiteral("NO GEM SELECTED");
+        expected_[Key(name, "lblSell")] = QStringLiteral("0");
+        for (const char *box : {"txtArmor", "txtShield", "txtWeapon"})
+            expected_[Key(name, box)] = QString();
+    } else if (name == kMercs) {
+        expected_[Key(name, "lblMercName")] = QStringLiteral("Select a Picture");
+        expected_[Key(name, "lblInfo")] = QString();
+    } else if (name == kCube) {
+        expected_[Key(name, "txtRecipie")] = QString();
+        expected_[Key(name, "cmbSort")] = QStringLiteral("Sort By:");
+        recipeSelection_ = {-1, -1};
+    } else if (name == kUpgrade) {
+        const UpgradeExample &example = ExamplePair();
+        expected_[Key(name, "lblNamePre")] = example.NamePre;
+        expected_[Key(name, "lblNamePost")] = example.NamePost;
+        expected_[Key(name, "lblPre")] = example.StatsPre;
+        expected_[Key(name, "lblPost")] = example.StatsPost;
+    } else if (name == kFront) {
+        expected_[Key(name, "lblName")] = QStringLiteral("Tervalo's Encyclopedia");
+    }
+}
+
+void Session::shown(const QString &name)
+{
+    if (name == kFront)
+        frontMinimised_ = false;
+    if (loaded_.contains(name))
+        return; // brought to the front as it is
+    loaded_.insert(name);
+    fresh_.insert(name);
+    resetWindow(name);
+    ++counts_[QStringLiteral("windows loaded")];
+    // The upgrading guide's load step loads the picture bank, hidden, when it is not loaded.
+    if (name == kUpgrade && !loaded_.contains(kBank)) {
+        loaded_.insert(kBank);
+        fresh_.insert(kBank);
+    }
+}
+
+void Session::unloaded(const QString &name)
+{
+    if (!loaded_.remove(name))
+        return;
+    fresh_.remove(name);
+    closed_ << qMakePair(name, instances_.take(name));
+    ++counts_[QStringLiteral("windows unloaded")];
+}
+
+void Session::minimiseStep()
+{
+    frontMinimised_ = true;
+    ++counts_[QStringLiteral("minimise steps")];
+    for (const QString &name : kMinimiseUnloads)
+        unloaded(name);
+}
+
+void Session::buttonClicked(const QWidget *window, const QAbstractButton *button)
+{
+    const QString name = button->objectName();
+    if (window->objectName() == kFront) {
+        if (kFrontButtons.contains(name))
+            shown(kFrontButtons.value(name));
+        else if (name == kMinimiseButton)
+            minimiseStep();
+    } else if (window->objectName() == kWords && name == QLatin1String("cmdBuild")) {
+        shown(kRules);
+    }
+}
+
+void Session::hit(const QWidget *window, const QWidget *control)
+{
+    // What a click chose, told by the control it hit.
+    if (!control)
+        return;
+    const QString name = control->objectName();
+    if (window->objectName() == kRunes) {
+        for (const RuneEntry &rune : AllRunes()) {
+            if (name == QLatin1String("img") + rune.Name) {
+                expected_[Key(kRunes, "txtInfo")] = CrlfToLf(RuneInfoText(rune));
+                expected_[Key(kRunes, "lblName")] = rune.Name;
+                expected_[Key(kRunes, "txtRecipie")] = RuneRecipeText(rune);
+                note(QStringLiteral("  (chooses the rune %1)").arg(rune.Name));
+                ++counts_[QStringLiteral("runes chosen")];
+            }
+        }
+    } else if (window->objectName() == kGems && name.startsWith(QLatin1String("Label"))) {
+        bool number = false;
+        const int cell = name.mid(5).toInt(&number);
+        if (const GemEntry *gem = number ? GemAt(cell) : nullptr) {
+            expected_[Key(kGems, "lblName")] = gem->Name;
+            expected_[Key(kGems, "lblSell")] = gem->Sell;
+            expected_[Key(kGems, "txtArmor")] = gem->Armor;
+            expected_[Key(kGems, "txtShield")] = gem->Shield;
+            expected_[Key(kGems, "txtWeapon")] = gem->Weapon;
+            note(QStringLiteral("  (chooses the gem %1)").arg(gem->Name));
+            ++counts_[QStringLiteral("gems chosen")];
+        }
+    } else if (window->objectName() == kMercs && control->parentWidget() &&
+               control->parentWidget()->objectName() == QLatin1String("Frame1")) {
+        static const QStringList portraits{QStringLiteral("Image1"), QStringLiteral("Image2"),
+                                           QStringLiteral("Image3"), QStringLiteral("Image4")};
+        const int index = int(portraits.indexOf(name));
+        if (index >= 0) {
+            const MercEntry &merc = AllMercs().at(std::size_t(index));
+            expected_[Key(kMercs, "lblMercName")] = merc.Name;
+            expected_[Key(kMercs, "lblInfo")] = CrlfToLf(merc.Info);
+            note(QStringLiteral("  (chooses the mercenary %1)").arg(merc.Name));
+            ++counts_[QStringLiteral("mercenaries chosen")];
+        }
+    }
+    observeLists();
+}
+
+void Session::sortChoice(const QString &window, const QString &entry)
+{
+    note(QStringLiteral("  (chooses the sort entry %1)").arg(Quoted(entry)));
+    ++counts_[QStringLiteral("sort entries chosen")];
+    if (window == kWords) {
+        expected_[Key(kWords, "cmbSorted")] = entry;
+        // The list is filled again from the chosen entry's list, with nothing selected.
+        if (WordListFor(entry)) {
+            wordList_ = entry;
+            ++wordListFills_;
+            wordSelection_ = {-1, -1};
+        }
+    } else if (window == kCube) {
+        expected_[Key(kCube, "cmbSort")] = entry;
+    }
+}
+
+void Session::observeLists()
+{
+    // A word becomes chosen when the selection moves onto its entry, by mouse or by keyboard;
+    // the selected entry itself says which word it is.
+    if (loaded_.contains(kWords)) {
+        if (auto *list = Windows::Find(kWords) ? Windows::Find(kWords)->findChild<QListWidget *>(
+                                                     QStringLiteral("lstWordList"))
+                                               : nullptr) {
+            const QList<QListWidgetItem *> selected = list->selectedItems();
+            const QPair<int, int> now{wordListFills_,
+                                      selected.isEmpty() ? -1 : list->row(selected.first())};
+            if (selected.isEmpty()) {
+                wordSelection_ = {-1, -1};
+            } else if (now != wordSelection_) {
+                wordSelection_ = now;
+                if (const RuneWordRecord *word = FindByLabel(selected.first()->text())) {
+                    expected_[Key(kWords, "txtInfo")] = CrlfToLf(InfoText(*word));
+                    note(QStringLiteral("  (chooses the word %1)").arg(Quoted(word->Label)));
+                    ++counts_[QStringLiteral("words chosen")];
+                }
+            }
+        }
+    }
+    if (loaded_.contains(kCube)) {
+        if (auto *list = Windows::Find(kCube) ? Windows::Find(kCube)->findChild<QListWidget *>(
+                                                    QStringLiteral("lstRecipies"))
+                                              : nullptr) {
+            const QList<QListWidgetItem *> selected = list->selectedItems();
+            const QPair<int, int> now{0, selected.isEmpty() ? -1 : list->row(selected.first())};
+            if (now != recipeSelection_) {
+                recipeSelection_ = now;
+                if (const CubeRecipe *recipe =
+                        selected.isEmpty() ? nullptr : FindRecipe(selected.first()->text()))
+                    expected_[Key(kCube, "txtRecipie")] = CrlfToLf(recipe->Text);
+            }
+        }
+    }
+}
+
+// ---- Invariants ------------------------------------------------------------------------------
+
+bool Session::checkText(const QString &window, const char *control, QString *failure)
+{
+    QWidget *widget = Windows::Find(window)->findChild<QWidget *>(QLatin1String(control));
+    const QString key = Key(window, control);
+    if (!widget) {
+        *failure = QStringLiteral("%1 is missing").arg(key);
+        return false;
+    }
+    const QString shown = Shown(widget);
+    const QString expected = expected_.value(key);
+    if (shown != expected) {
+        *failure = QStringLiteral("%1 shows %2 where %3 belongs%4")
+                       .arg(key, Quoted(shown), Quoted(expected),
+                            IsTextBox(widget) ? QStringLiteral(" (line ends as LF)") : QString());
+        return false;
+    }
+    return true;
+}
+
+bool Session::check(QString *failure)
+{
+    // Each window exists at most once, and exactly while it is loaded; a window unloaded since
+    // the last check is destroyed, not merely hidden.
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (const QString &name : Windows::Names()) {
+        const auto count =
+            std::count_if(topLevels.cbegin(), topLevels.cend(),
+                          [&name](const QWidget *w) { return w->objectName() == name; });
+        const bool wanted = loaded_.contains(name);
+        if (count != (wanted ? 1 : 0)) {
+            *failure =
+                QStringLiteral("%1 exists %2 times; it should %3")
+                    .arg(name)
+                    .arg(count)
+                    .arg(wanted ? QStringLiteral("exist once") : QStringLiteral("not exist"));
+            return false;
+        }
+        if (Windows::IsLoaded(name) != wanted) {
+            *failure = QStringLiteral("the registry says %1 is %2loaded")
+                           .arg(name, wanted ? QStringLiteral("not ") : QString());
+            return false;
+        }
+        if (!wanted)
+            continue;
+        QWidget *window = Windows::Find(name);
+        if (window != instances_.value(name)) {
+            *failure =
+                QStringLiteral("%1 was replaced by a new window while it stayed loaded").arg(name);
+            return false;
+        }
+        // Nothing that should be hidden is visible, and every other window stays shown.
+        if (window->isVisible() != (name != kBank)) {
+            *failure = QStringLiteral("%1 is %2visible")
+                           .arg(name, window->isVisible() ? QString() : QStringLiteral("not "));
+            return false;
+        }
+    }
+    for (const auto &[name, window] : std::as_const(closed_)) {
+        if (window) {
+            *failure = QStringLiteral("%1 was closed but still exists").arg(name);
+            return false;
+        }
+    }
+    closed_.clear();
+
+    auto *front = Windows::Find<frmFront>(kFront);
+    if (!front) {
+        *failure = QStringLiteral("the front screen is gone");
+        return false;
+    }
+    if (front->isMinimized() != frontMinimised_) {
+        *failure = QStringLiteral("the front screen is %1minimised")
+                       .arg(front->isMinimized() ? QString() : QStringLiteral("not "));
+        return false;
+    }
+    if (front->Command4->isVisible() || front->Command4->isEnabled()) {
+        *failure = QStringLiteral("the upgrading guide's button can be seen or used");
+        return false;
+    }
+    if (!front->frmRemote->isVisible()) {
+        *failure = QStringLiteral("the navigation panel disappeared");
+        return false;
+    }
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        *failure = QStringLiteral("a drop-down list stayed open: %1").arg(NameOf(popup));
+        return false;
+    }
+
+    // Every followed control shows what the model expects.
+    for (const Watched &watched : kWatched) {
+        if (loaded_.contains(watched.window) &&
+            !checkText(watched.window, watched.control, failure))
+            return false;
+    }
+
+    // The lists hold what their windows filled them with, and no entry more.
+    if (loaded_.contains(kWords)) {
+        QWidget *window = Windows::Find(kWords);
+        const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstWordList"));
+        const auto *sort = window->findChild<QComboBox *>(QStringLiteral("cmbSorted"));
+        const QStringList *words = WordListFor(wordList_);
+        if (!list || !words || Entries(list) != *words) {
+            *failure = QStringLiteral("the word list does not hold the list of %1 (%2 entries)")
+                           .arg(Quoted(wordList_))
+                           .arg(list ? list->count() : -1);
+            return false;
+        }
+        if (!sort || Entries(sort) != SortEntries()) {
+            *failure = QStringLiteral("the sort box does not hold the six sort entries");
+            return false;
+        }
+    }
+    if (loaded_.contains(kCube)) {
+        QWidget *window = Windows::Find(kCube);
+        const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecipies"));
+        const auto *sort = window->findChild<QComboBox *>(QStringLiteral("cmbSort"));
+        if (!list || list->count() != 0 || !sort || Entries(sort) != RecipeCategories()) {
+            *failure = QStringLiteral("the cube window's lists changed");
+            return false;
+        }
+    }
+    if (loaded_.contains(kUpgrade)) {
+        const auto *list =
+            Windows::Find(kUpgrade)->findChild<QListWidget *>(QStringLiteral("cmbList"));
+        if (!list || Entries(list) != UpgradeList()) {
+            *failure = QStringLiteral("the upgrading guide's list changed (%1 entries)")
+                           .arg(list ? list->count() : -1);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestStress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    void randomUse_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : Seeds())
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+    void randomUse()
+    {
+        QFETCH(quint32, seed);
+        const int actions = ActionsPerSeed();
+        Session session(seed);
+        QString failure;
+        if (!session.start(&failure))
+            QFAIL(qPrintable(session.replay(0, failure)));
+        for (int index = 1; index <= actions; ++index) {
+            if (!session.step(index, &failure))
+                QFAIL(qPrintable(session.replay(index, failure)));
+        }
+        qInfo("seed %u: %d actions: %s", seed, actions, qPrintable(session.summary()));
+    }
+};
+
+QTEST_MAIN(TestStress)
+#include "tst_stress.moc"
