@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -5,13 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tervalos-encyclopedia"));
-    // The desktop entry's name (app/desktop/org.tervalo.encyclopedia.desktop): the desktop
-    // ties the program's windows to its entry and icon by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tervalo.encyclopedia"));
-    // Closing reference windows never ends the program; only the exit button does.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    SetUpApplication();
     Windows::Show(QStringLiteral("frmFront"));
     const int status = QApplication::exec();
     Windows::UnloadAll();

@@ -5,6 +5,7 @@
 // cannot open have been opened too. Output: "key value" lines.
 #include "bench/probe.h"
 
+#include "app/application.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -46,9 +47,7 @@ int main(int argc, char *argv[])
 {
     Bench::Report("main_ns", Bench::MonotonicNs());
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tervalos-encyclopedia"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tervalo's Encyclopedia"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    SetUpApplication();
     Bench::Report("app_ns", Bench::MonotonicNs());
     Bench::Watchdog(20000);
     const bool allWindows = QCoreApplication::arguments().contains(QStringLiteral("--all-windows"));

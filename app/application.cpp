@@ -1,0 +1,18 @@
+#include "app/application.h"
+
+#include "app/controls.h"
+
+#include <QApplication>
+
+void SetUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("tervalos-encyclopedia"));
+    // The desktop entry's name (app/desktop/org.tervalo.encyclopedia.desktop): the desktop
+    // ties the program's windows to its entry and icon by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tervalo.encyclopedia"));
+    // Closing reference windows never ends the program; only the exit button does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The default dialog font is the program's default too: tooltips and text boxes use it
+    // without another font being looked up for them.
+    QApplication::setFont(DefaultDialogFont());
+}
