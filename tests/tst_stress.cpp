@@ -104,17 +104,16 @@ int ActionsPerSeed()
     return ok && count > 0 ? count : 20000;
 }
 
+// The seeds to run, or nothing when one of them is no number.
 QList<quint32> Seeds()
 {
     QList<quint32> seeds;
     const QString text = qEnvironmentVariable("STRESS_SEED", QStringLiteral("1"));
     for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
-        const quint32 seed = part.trimmed().toUInt(&ok);
-        if (ok)
-            seeds << seed;
-        else
-            qWarning("STRESS_SEED: %s is no seed", qPrintable(part));
+        seeds << part.trimmed().toUInt(&ok);
+        if (!ok)
+            return {};
     }
     return seeds;
 }
@@ -1050,6 +1049,8 @@ private slots:
     void randomUse_data()
     {
         QTest::addColumn<quint32>("seed");
+        if (Seeds().isEmpty())
+            QFAIL("STRESS_SEED holds no seed, or one that is no number");
         for (const quint32 seed : Seeds())
             QTest::addRow("seed %u", seed) << seed;
     }

@@ -1,0 +1,236 @@
+// Memory stays flat: every window opened and closed a thousand times, by its close box, by
+// unloading it and by the front screen's minimise step, leaves the heap where it was after the
+// first rounds. Each round also makes a choice in every window that has one, so that the texts,
+// pictures and lists they show are built and thrown away each time.
+//
+// Measured exactly when the C library keeps no cache of freed blocks per thread: the test is
+// registered with GLIBC_TUNABLES=glibc.malloc.tcache_count=0. Without it the bound allows for
+// what that cache can hold.
+#include "testsupport.h"
+
+#include "app/controls.h"
+#include "app/frmFront.h"
+#include "app/windows.h"
+#include "gems/frmGemz.h"
+#include "mercs/frmMerc.h"
+#include "runes/frmMain.h"
+#include "runewords/frmRuneWord.h"
+#include "runewords/modLists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#if __has_include(<sanitizer/allocator_interface.h>)
+#include <sanitizer/allocator_interface.h>
+#else
+// GCC's runtime has the function but does not ship its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+#endif
+
+using namespace TestSupport;
+
+namespace {
+
+// The bytes the program holds on the heap right now. Under AddressSanitizer its own allocator
+// counts them; otherwise the C library's allocator does (small blocks plus mapped ones).
+qint64 HeapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
+}
+
+// What the C library's per-thread cache of freed blocks may hold: it counts as in use. Up to 7
+// blocks of each of the 64 sizes from 32 to 1040 bytes, in steps of 16.
+qint64 FreedBlockCache()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
+    if (qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("tcache_count=0")))
+        return 0;
+    qint64 bytes = 0;
+    for (int size = 32; size <= 1040; size += 16)
+        bytes += 7 * size;
+    return bytes;
+#endif
+}
+
+constexpr int kRounds = 1000;
+// A few rounds after the tour (below), when the toolkit's caches are filled; measured from here.
+constexpr int kWarmUpRounds = 5;
+// What the heap may grow by over the remaining 995 rounds: a leak of 32 bytes a round (a small
+// string, say) would exceed it. Measured growth is a few KiB: the toolkit's bookkeeping.
+constexpr qint64 kBound = 32 * 1024;
+
+// The windows a round opens; the upgrading guide loads the hidden picture bank with it.
+const QStringList kWindows{
+    QStringLiteral("frmMain"),  QStringLiteral("frmRuneWord"), QStringLiteral("frmGemz"),
+    QStringLiteral("frmMerc"),  QStringLiteral("frmHelp"),     QStringLiteral("frmNotes"),
+    QStringLiteral("frmBuild"), QStringLiteral("frmUp"),       QStringLiteral("frmCube"),
+};
+
+// The windows the minimise step leaves open: closed by their close boxes afterwards.
+const QStringList kStayOpen{QStringLiteral("frmMerc"), QStringLiteral("frmHelp"),
+                            QStringLiteral("frmCube")};
+
+void FlushClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens every window and shows every rune, word, gem and mercenary once, so that the glyphs of
+// all their texts are in the toolkit's caches before anything is measured.
+void Tour()
+{
+    for (const QString &name : kWindows)
+        Windows::Show(name);
+    auto *runes = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+    for (int rune = 1; rune <= 33; ++rune) {
+        Click(runes->RuneImage(rune));
+        QCoreApplication::processEvents();
+    }
+    auto *words = Windows::Find<frmRuneWord>(QStringLiteral("frmRuneWord"));
+    for (int sort = 0; sort < SortEntries().size(); ++sort) {
+        QTest::keyClick(words->cmbSorted, Qt::Key_Down);
+        QListWidget *list = words->lstWordList;
+        for (int row = 0; row < list->count(); ++row) {
+            list->scrollToItem(list->item(row));
+            ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+            QCoreApplication::processEvents();
+        }
+    }
+    auto *gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+    for (Label *cell : gems->Cells) {
+        Click(cell);
+        QCoreApplication::processEvents();
+    }
+    auto *mercs = Windows::Find<frmMerc>(QStringLiteral("frmMerc"));
+    for (QWidget *portrait : {mercs->Image1, mercs->Image2, mercs->Image3, mercs->Image4}) {
+        Click(portrait);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Opens every window and makes one choice in each, a different one from round to round.
+void OpenAndUse(int round)
+{
+    for (const QString &name : kWindows)
+        Windows::Show(name);
+
+    auto *runes = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+    Click(runes->RuneImage(1 + round % 33));
+
+    auto *words = Windows::Find<frmRuneWord>(QStringLiteral("frmRuneWord"));
+    // Down in the sort box chooses the next sort entry; each choice fills the list again.
+    for (int i = 0; i <= round % SortEntries().size(); ++i)
+        QTest::keyClick(words->cmbSorted, Qt::Key_Down);
+    QListWidget *list = words->lstWordList;
+    QListWidgetItem *item = list->item(round % list->count());
+    list->scrollToItem(item);
+    ClickAt(list->viewport(), list->visualItemRect(item).center());
+
+    auto *gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+    Click(gems->Cells.at(std::size_t(round % GemCount)));
+
+    auto *mercs = Windows::Find<frmMerc>(QStringLiteral("frmMerc"));
+    Click(mercs->findChild<QWidget *>(QStringLiteral("Image%1").arg(1 + round % 4)));
+
+    // Everything is drawn once.
+    QCoreApplication::processEvents();
+}
+
+// Closes every window again, in one of three ways.
+void Close(int round)
+{
+    switch (round % 3) {
+    case 0: // the close boxes
+        for (const QString &name : kWindows)
+            Windows::Find(name)->close();
+        Windows::Unload(QStringLiteral("frmPics"));
+        break;
+    case 1: // unloaded by the program
+        for (const QString &name : kWindows)
+            Windows::Unload(name);
+        Windows::Unload(QStringLiteral("frmPics"));
+        break;
+    case 2: { // the front screen's minimise step, then the close boxes of what it leaves open
+        auto *front = Windows::Find<frmFront>(QStringLiteral("frmFront"));
+        front->Command7->click();
+        for (const QString &name : kStayOpen)
+            Windows::Find(name)->close();
+        // The desktop restores the front screen.
+        Windows::Show(QStringLiteral("frmFront"));
+        break;
+    }
+    }
+    FlushClosedWindows();
+    QCoreApplication::processEvents();
+}
+
+QString KiB(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1024.0, 'f', 1) + " KiB";
+}
+
+} // namespace
+
+class TestMemory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup() { Windows::UnloadAll(); }
+
+    void everyWindowOpenedAndClosedAThousandTimes()
+    {
+        auto *front = qobject_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        QVERIFY(front);
+        QTRY_VERIFY(front->frmRemote->isVisible());
+        Tour();
+        Close(1);
+
+        qint64 warm = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            OpenAndUse(round);
+            for (const QString &name : kWindows)
+                QVERIFY2(Windows::IsLoaded(name), qPrintable(name));
+            Close(round);
+            // Every window is gone again but the front screen.
+            for (const QString &name : Windows::Names()) {
+                QCOMPARE(Windows::IsLoaded(name), name == QLatin1String("frmFront"));
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                QCOMPARE(
+                    std::count_if(windows.cbegin(), windows.cend(),
+                                  [&name](const QWidget *w) { return w->objectName() == name; }),
+                    name == QLatin1String("frmFront") ? 1 : 0);
+            }
+            if (round == kWarmUpRounds)
+                warm = HeapInUse();
+        }
+        const qint64 after = HeapInUse();
+        const qint64 bound = kBound + FreedBlockCache();
+        qInfo("heap in use after %d rounds: %s; after %d rounds: %s; grown by %s (bound %s)",
+              kWarmUpRounds, qPrintable(KiB(warm)), kRounds, qPrintable(KiB(after)),
+              qPrintable(KiB(after - warm)), qPrintable(KiB(bound)));
+        QVERIFY2(after - warm <= bound,
+                 qPrintable(QStringLiteral("the heap grew by %1 over %2 rounds")
+                                .arg(KiB(after - warm))
+                                .arg(kRounds - kWarmUpRounds)));
+    }
+};
+
+QTEST_MAIN(TestMemory)
+#include "tst_memory.moc"
