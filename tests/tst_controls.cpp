@@ -24,6 +24,16 @@ QPixmap TwoHalves()
     return QPixmap::fromImage(image);
 }
 
+// The colour of a grabbed control at a point in logical pixels, on a screen of any pixel density.
+QColor At(const QImage &shot, QPoint point)
+{
+    return shot.pixelColor((QPointF(point) * shot.devicePixelRatio()).toPoint());
+}
+QColor At(const QImage &shot, int x, int y)
+{
+    return At(shot, QPoint(x, y));
+}
+
 } // namespace
 
 class TestControls : public QObject {
@@ -58,15 +68,15 @@ private slots:
         QCOMPARE(inside.isEmpty(), false);
         QCOMPARE(inside, image->rect().adjusted(bordered, bordered, -bordered, -bordered));
         // The picture reaches every corner inside the border: red on the left, blue on the right.
-        QCOMPARE(shot.pixelColor(inside.topLeft()), kLeft);
-        QCOMPARE(shot.pixelColor(inside.bottomLeft()), kLeft);
-        QCOMPARE(shot.pixelColor(inside.topRight()), kRight);
-        QCOMPARE(shot.pixelColor(inside.bottomRight()), kRight);
-        QCOMPARE(shot.pixelColor(inside.center().x() / 2, inside.center().y()), kLeft);
+        QCOMPARE(At(shot, inside.topLeft()), kLeft);
+        QCOMPARE(At(shot, inside.bottomLeft()), kLeft);
+        QCOMPARE(At(shot, inside.topRight()), kRight);
+        QCOMPARE(At(shot, inside.bottomRight()), kRight);
+        QCOMPARE(At(shot, inside.center().x() / 2, inside.center().y()), kLeft);
         if (bordered) {
             const QColor line = image->palette().color(QPalette::WindowText);
-            QCOMPARE(shot.pixelColor(0, 0), line);
-            QCOMPARE(shot.pixelColor(image->width() - 1, image->height() - 1), line);
+            QCOMPARE(At(shot, 0, 0), line);
+            QCOMPARE(At(shot, image->width() - 1, image->height() - 1), line);
         }
         // The picture itself is kept as it was given.
         QCOMPARE(image->picture().size(), QSize(4, 2));
@@ -80,10 +90,10 @@ private slots:
         image->setPicture(TwoHalves());
 
         const QImage shot = image->grab().toImage();
-        QCOMPARE(shot.pixelColor(0, 0), kLeft);
-        QCOMPARE(shot.pixelColor(3, 1), kRight);
-        QVERIFY(shot.pixelColor(4, 0) != kRight);
-        QVERIFY(shot.pixelColor(0, 2) != kLeft);
+        QCOMPARE(At(shot, 0, 0), kLeft);
+        QCOMPARE(At(shot, 3, 1), kRight);
+        QVERIFY(At(shot, 4, 0) != kRight);
+        QVERIFY(At(shot, 0, 2) != kLeft);
     }
 };
 
