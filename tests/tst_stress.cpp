@@ -39,6 +39,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -236,6 +237,7 @@ private:
     // The actions.
     bool clickSomewhere();
     bool clickFrontButton();
+    bool exitProgram();
     bool pressKey();
     bool typeText();
     bool chooseInSortBox();
@@ -451,6 +453,9 @@ bool Session::clickFrontButton()
     auto *front = Windows::Find<frmFront>(kFront);
     if (!front || !reachable().contains(front))
         return false;
+    // Now and then the exit button, which ends the program (and a new one starts).
+    if (pick(300) == 0)
+        return exitProgram();
     // The minimise step closes most windows: it comes up less often than the others.
     static const char *const names[] = {"Command1", "Command2", "Command3", "Command5",
                                         "Command6", "Command9", "Command1", "Command2",
@@ -465,6 +470,47 @@ bool Session::clickFrontButton()
     }
     clickAt(front, button->mapTo(front, button->rect().center()),
             QStringLiteral("on the button %1").arg(QLatin1String(name)), true);
+    return true;
+}
+
+bool Session::exitProgram()
+{
+    auto *front = Windows::Find<frmFront>(kFront);
+    const QPoint point = front->Command8->mapTo(front, front->Command8->rect().center());
+    note(QStringLiteral("click frmFront on the button Command8: the program ends"));
+    ++counts_[QStringLiteral("program ends")];
+    // The click comes inside the program's event loop, which the exit button ends. A loop still
+    // running after a few seconds was not ended.
+    QPointer<QWindow> window = front->windowHandle();
+    QTimer::singleShot(0, front, [window, point] {
+        if (window)
+            QTest::mouseClick(window, Qt::LeftButton, {}, point);
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    deadline.start(5000);
+    const int status = QCoreApplication::exec();
+    deadline.stop();
+    if (status != 0) {
+        fault_ = QStringLiteral("the exit button did not end the program");
+        return true;
+    }
+    // It ended at once: no window was unloaded or closed on the way.
+    for (const QString &name : std::as_const(loaded_)) {
+        if (!Windows::IsLoaded(name) || (name != kBank && !Windows::Find(name)->isVisible())) {
+            fault_ = QStringLiteral("%1 was closed when the program ended").arg(name);
+            return true;
+        }
+    }
+    // What the program does after its event loop; then the user starts it again.
+    const QStringList names = loaded_.values();
+    for (const QString &name : names)
+        unloaded(name);
+    Windows::UnloadAll();
+    QString failure;
+    if (!start(&failure))
+        fault_ = failure;
     return true;
 }
 
