@@ -10,8 +10,8 @@
 //   STRESS_ACTIONS  actions per seed (20000 when not set)
 //   STRESS_SEED     a seed, or seeds separated by commas (1 when not set)
 //
-// A run is fully determined by its seed: a failure names the seed and the action and lists the
-// actions before it, and the same two variables replay it.
+// Every action is drawn from the seed alone: a failure names the seed and the action and lists
+// the actions before it, and the same two variables replay the run.
 #include "testsupport.h"
 
 #include "app/frmFront.h"
@@ -26,6 +26,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
@@ -44,7 +45,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 
 using namespace TestSupport;
 
@@ -315,7 +315,7 @@ QString Session::replay(int index, const QString &fault) const
             .arg(seed_)
             .arg(index)
             .arg(fault)
-            .arg(index + 1);
+            .arg(index);
     for (const QString &line : log_)
         text += QStringLiteral("\n  ") + line;
     return text;
@@ -720,7 +720,9 @@ bool Session::closeBox()
     QWidget *window = windows.at(pick(int(windows.size())));
     note(QStringLiteral("close box of %1").arg(window->objectName()));
     const QString name = window->objectName();
-    window->close();
+    // The desktop's close box asks the window to close, as this event does.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
     unloaded(name);
     return true;
 }
