@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 
 using namespace TestSupport;
 
@@ -1089,6 +1090,18 @@ bool Session::check(QString *failure)
 
 class TestStress : public QObject {
     Q_OBJECT
+
+public:
+    // The toolkit's watchdog ends a test function after five minutes. A longer run gets 20 ms an
+    // action (an action takes about 1 ms, 3 under the sanitizers), so only a hang trips it.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            return;
+        const qint64 ms = qint64(Seeds().size()) * ActionsPerSeed() * 20;
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::clamp<qint64>(
+                                              ms, 300000, std::numeric_limits<int>::max())));
+    }
 
 private slots:
     void init() { FailOnWarnings(); }
