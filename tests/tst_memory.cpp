@@ -1,7 +1,10 @@
 // Memory stays flat: every window opened and closed a thousand times, by its close box, by
 // unloading it and by the front screen's minimise step, leaves the heap where it was after the
 // first rounds. Each round also makes a choice in every window that has one, so that the texts,
-// pictures and lists they show are built and thrown away each time.
+// pictures and lists they show are built and thrown away each time. The front screen stays: it
+// lives as long as the program. (A new front screen brings a new palette for its panel, and the
+// toolkit's style caches its buttons' faces under the palette's identity, up to the pixmap
+// cache's limit of 10 MiB.)
 //
 // Measured exactly when the C library keeps no cache of freed blocks per thread: the test is
 // registered with GLIBC_TUNABLES=glibc.malloc.tcache_count=0. Without it the bound allows for
