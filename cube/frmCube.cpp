@@ -25,6 +25,7 @@ frmCube::frmCube()
     cmbSort->setEditText(QStringLiteral("Sort By:"));
 
     txtRecipie = new QTextEdit(this);
+    txtRecipie->setAccessibleName(QStringLiteral("Recipe"));
     txtRecipie->setObjectName(QStringLiteral("txtRecipie"));
     PlaceTw(txtRecipie, 3360, 480, 4215, 3375);
     txtRecipie->setAcceptRichText(false);

@@ -69,14 +69,17 @@ frmGemz::frmGemz()
                          TwipRect(4800, 1200, 2025, 300)))
                   ->withFont(MsSansSerif(12, true));
     txtArmor = MakeTextBox(this, "txtArmor", TwipRect(4800, 1560, 5775, 735));
+    txtArmor->setAccessibleName(QStringLiteral("Armor / helm bonus"));
     Label38 =
         (new Label(this, "Label38", QStringLiteral("SHIELD:"), TwipRect(4800, 2400, 1080, 300)))
             ->withFont(MsSansSerif(12, true));
     txtShield = MakeTextBox(this, "txtShield", TwipRect(4800, 2760, 5655, 735));
+    txtShield->setAccessibleName(QStringLiteral("Shield bonus"));
     Label39 =
         (new Label(this, "Label39", QStringLiteral("WEAPON:"), TwipRect(4800, 3600, 1230, 300)))
             ->withFont(MsSansSerif(12, true));
     txtWeapon = MakeTextBox(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735));
+    txtWeapon->setAccessibleName(QStringLiteral("Weapon bonus"));
 
     // Only the three text boxes take the focus; the board has no keyboard use.
     setTabOrder(txtArmor, txtShield);

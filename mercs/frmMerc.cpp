@@ -29,6 +29,7 @@ frmMerc::frmMerc()
                       ->centred();
 
     lblInfo = new QTextEdit(this);
+    lblInfo->setAccessibleName(QStringLiteral("Mercenary information"));
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     PlaceTw(lblInfo, 120, 2280, 5895, 5175);
     lblInfo->setAcceptRichText(false);

@@ -84,6 +84,7 @@ frmMain::frmMain()
             ->centred();
 
     txtInfo = new QPlainTextEdit(this);
+    txtInfo->setAccessibleName(QStringLiteral("Rune information"));
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     txtInfo->setAccessibleName(txtInfo->objectName());
     PlaceTw(txtInfo, 1560, 120, 3855, 3975);

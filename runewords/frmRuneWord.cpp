@@ -32,6 +32,7 @@ frmRuneWord::frmRuneWord()
     cmbSorted->setCompleter(nullptr);
 
     txtInfo = new QTextEdit(this);
+    txtInfo->setAccessibleName(QStringLiteral("Rune word information"));
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
     PlaceTw(txtInfo, 2400, 120, 5895, 5535);
     txtInfo->setAcceptRichText(false);
