@@ -2,6 +2,9 @@
 
 #include "app/windows.h"
 
+#include <QComboBox>
+#include <QListWidget>
+
 namespace TestSupport {
 
 QWidget *ShowWindow(const QString &name)
@@ -15,6 +18,22 @@ QWidget *ShowWindow(const QString &name)
 void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 void ClickAt(QWidget *widget, QPoint point) { QTest::mouseClick(widget, Qt::LeftButton, {}, point); }
+
+QStringList Entries(const QListWidget *list)
+{
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->item(row)->text();
+    return entries;
+}
+
+QStringList Entries(const QComboBox *combo)
+{
+    QStringList entries;
+    for (int row = 0; row < combo->count(); ++row)
+        entries << combo->itemText(row);
+    return entries;
+}
 
 QString CrlfToLf(const QString &text)
 {

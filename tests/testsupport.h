@@ -3,8 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
+
+class QComboBox;
+class QListWidget;
 
 namespace TestSupport {
 
@@ -23,6 +27,10 @@ template <class T> T *Control(QWidget *window, const char *name)
 // A left click at the centre of a widget (or at a point of it).
 void Click(QWidget *widget);
 void ClickAt(QWidget *widget, QPoint point);
+
+// The texts of a list box's or a combo box's entries, in order.
+QStringList Entries(const QListWidget *list);
+QStringList Entries(const QComboBox *combo);
 
 // The catalogue writes CRLF line ends; a text box keeps LF only.
 QString CrlfToLf(const QString &text);

@@ -27,14 +27,6 @@ frmCube *ShowCube()
     return static_cast<frmCube *>(ShowWindow(QStringLiteral("frmCube")));
 }
 
-QStringList Entries(const QComboBox *box)
-{
-    QStringList entries;
-    for (int i = 0; i < box->count(); ++i)
-        entries << box->itemText(i);
-    return entries;
-}
-
 void ClickEntry(QListWidget *list, int row)
 {
     QListWidgetItem *item = list->item(row);

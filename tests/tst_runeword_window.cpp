@@ -35,22 +35,6 @@ frmRuneWord *ShowRuneWords()
     return static_cast<frmRuneWord *>(ShowWindow(QStringLiteral("frmRuneWord")));
 }
 
-QStringList Entries(const QListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
-QStringList Entries(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
 // The list a sort entry stands for, as the catalogue has it.
 QStringList ListFor(const QString &sortEntry)
 {

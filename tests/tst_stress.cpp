@@ -153,22 +153,6 @@ QString Quoted(QString text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QStringList Entries(const QListWidget *list)
-{
-    QStringList entries;
-    for (int row = 0; row < list->count(); ++row)
-        entries << list->item(row)->text();
-    return entries;
-}
-
-QStringList Entries(const QComboBox *combo)
-{
-    QStringList entries;
-    for (int row = 0; row < combo->count(); ++row)
-        entries << combo->itemText(row);
-    return entries;
-}
-
 QString NameOf(const QWidget *widget)
 {
     if (!widget)
