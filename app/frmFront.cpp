@@ -1,7 +1,7 @@
 #include "app/frmFront.h"
 
 #include "app/controls.h"
-#include "app/taskbar.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -54,6 +55,9 @@ frmFront::frmFront()
 {
     setWindowIcon(BookIcon());
     setTaskbarEntry(false);
+    // Every press anywhere on the screen, whichever control it lands on, passes here first.
+    winId();
+    windowHandle()->installEventFilter(this);
     SetBackColour(this, Colour::Black);
     const QFont windowFont = MsSansSerif(12);
     setFont(windowFont);
@@ -166,9 +170,11 @@ void frmFront::LayoutStep()
 void frmFront::MinimiseStep()
 {
     // Without a taskbar entry a minimised window could not be brought back on most desktops:
-    // it gets one for as long as it stays minimised.
-    setTaskbarEntry(true);
+    // it gets one for as long as it stays minimised. Asked for once the minimise request is on
+    // its way: a window manager answers a state change of a window it has not minimised yet by
+    // reporting it restored, and that would take the entry away again.
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+    setTaskbarEntry(true);
 
     for (const char *name :
          {"frmBuild", "frmGemz", "frmMain", "frmPics", "frmRuneWord", "frmUp", "frmNotes"})
@@ -181,18 +187,35 @@ void frmFront::setTaskbarEntry(bool shown)
     SetTaskbarEntry(this, shown);
 }
 
+void frmFront::keepBelowTheOthers()
+{
+    // The front screen covers the whole screen, and the window manager raises it whenever it is
+    // clicked or activated: the reference windows go back above it at once, in their order.
+    Windows::RaiseAllAbove(this);
+}
+
+bool frmFront::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
+        keepBelowTheOthers();
+    return Form::eventFilter(watched, event);
+}
+
 void frmFront::changeEvent(QEvent *event)
 {
     Form::changeEvent(event);
     // Restored by the desktop: no taskbar entry any more.
     if (event->type() == QEvent::WindowStateChange && !isMinimized() && taskbarEntry_)
         setTaskbarEntry(false);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        keepBelowTheOthers();
 }
 
 void frmFront::keyPressEvent(QKeyEvent *event)
 {
+    // Return, or Enter on the keypad.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // No other button took the Enter key: the default button answers it, when it can be
         // clicked at all.
         if (Command3->isVisible() && Command3->isEnabled())

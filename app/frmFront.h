@@ -38,12 +38,14 @@ public:
     bool HasTaskbarEntry() const { return taskbarEntry_; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void setTaskbarEntry(bool shown);
+    void keepBelowTheOthers();
 
     bool taskbarEntry_ = true;
 };

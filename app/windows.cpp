@@ -4,6 +4,7 @@
 #include "app/frmFront.h"
 #include "app/frmHelp.h"
 #include "app/frmNotes.h"
+#include "app/windowmanager.h"
 #include "cube/frmCube.h"
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
@@ -13,7 +14,9 @@
 #include "upgrade/frmUp.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <array>
 
@@ -44,6 +47,36 @@ std::array<Entry, 11> &Table()
         {"frmCube", &Create<frmCube>, {}},
     }};
     return table;
+}
+
+// Bottom first. Closed windows drop out by themselves.
+QList<QPointer<QWidget>> &Stacking()
+{
+    static QList<QPointer<QWidget>> stacking;
+    return stacking;
+}
+
+void PutOnTop(QWidget *window)
+{
+    QList<QPointer<QWidget>> &stacking = Stacking();
+    stacking.removeIf([window](const QPointer<QWidget> &w) { return !w || w == window; });
+    stacking.append(window);
+}
+
+// The desktop activates a window when the user clicks it or picks it in the taskbar; the window
+// manager raises it then.
+void FollowActivation()
+{
+    static const bool following = qGuiApp && QObject::connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focus) {
+            if (!focus)
+                return;
+            for (const Entry &entry : Table()) {
+                if (entry.window && entry.window->windowHandle() == focus)
+                    PutOnTop(entry.window);
+            }
+        });
+    Q_UNUSED(following);
 }
 
 Entry *Lookup(const QString &name)
@@ -77,6 +110,8 @@ QWidget *Show(const QString &name)
     window->show();
     window->raise();
     window->activateWindow();
+    FollowActivation();
+    PutOnTop(window);
     return window;
 }
 
@@ -123,5 +158,28 @@ void Forget(QWidget *window)
 }
 
 void EndProgram() { QCoreApplication::exit(0); }
+
+QList<QWidget *> StackingOrder()
+{
+    QList<QWidget *> order;
+    for (const QPointer<QWidget> &window : Stacking()) {
+        if (window)
+            order << window;
+    }
+    return order;
+}
+
+void RaiseAllAbove(QWidget *bottom)
+{
+    QWidgetList above;
+    for (QWidget *window : StackingOrder()) {
+        if (window != bottom && window->isVisible() && !window->isMinimized())
+            above << window;
+    }
+    // The window manager knows the order best: the user may have raised a window without the
+    // program seeing it, and it reports activations late.
+    for (QWidget *window : InStackingOrder(above))
+        window->raise();
+}
 
 } // namespace Windows

@@ -37,4 +37,13 @@ void Forget(QWidget *window);
 // Ends the program at once: no window runs any closing step.
 void EndProgram();
 
+// The program's open windows from the bottom of the stacking order to the top, as far as the
+// program saw it: a window goes on top when it is shown or when it becomes the active window.
+QList<QWidget *> StackingOrder();
+
+// Raises every visible window of the program but one above it, keeping their order among
+// themselves (the window manager's, where it tells): the front screen stays under the reference
+// windows.
+void RaiseAllAbove(QWidget *bottom);
+
 } // namespace Windows
