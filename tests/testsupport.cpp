@@ -15,6 +15,14 @@ QWidget *ShowWindow(const QString &name)
     return window;
 }
 
+void RestoreFromTaskbar(QWidget *window)
+{
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("window %s did not become active", qPrintable(window->objectName()));
+}
+
 void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 void ClickAt(QWidget *widget, QPoint point) { QTest::mouseClick(widget, Qt::LeftButton, {}, point); }

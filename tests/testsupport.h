@@ -24,6 +24,9 @@ template <class T> T *Control(QWidget *window, const char *name)
     return control;
 }
 
+// The desktop bringing a minimised window back, as a taskbar does: restored and activated.
+void RestoreFromTaskbar(QWidget *window);
+
 // A left click at the centre of a widget (or at a point of it).
 void Click(QWidget *widget);
 void ClickAt(QWidget *widget, QPoint point);

@@ -59,9 +59,10 @@ private slots:
         QVERIFY(front->lblName->font().bold());
         QCOMPARE(front->frmRemote->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
 
-        // Later size changes move nothing, and the step does not come back.
+        // Later size changes move nothing, and the step cannot come back: its timer is stopped.
         front->setGeometry(0, 0, 640, 480);
-        QTest::qWait(700);
+        QTRY_COMPARE(front->size(), QSize(640, 480));
+        QVERIFY(!front->Timer1->isActive());
         QCOMPARE(front->frmRemote->pos(), QPoint(Twips(15000 - 2295), 0));
         QCOMPARE(front->lblName->width(), 1000);
         QCOMPARE(front->imgBg->size(), QSize(1000, 700));
@@ -114,22 +115,38 @@ private slots:
         }
     }
 
+    void enterActivatesGemsUnlessAnotherButtonHasTheFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
     void enterActivatesGemsUnlessAnotherButtonHasTheFocus()
     {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto enter = Qt::Key(key);
+        const auto held = Qt::KeyboardModifiers(modifiers);
         auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
         // The panel is hidden during the first half second: Enter does nothing yet.
-        QTest::keyClick(front, Qt::Key_Return);
+        QTest::keyClick(front, enter, held);
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
         QTRY_VERIFY(front->frmRemote->isVisible());
 
-        QTest::keyClick(front, Qt::Key_Return);
+        QTest::keyClick(front, enter, held);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmGemz")));
 
         // A button that holds the focus takes Enter for itself.
-        QTest::keyClick(front->Command9, Qt::Key_Return);
+        QTest::keyClick(front->Command9, enter, held);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmHelp")));
-        QTest::keyClick(front->Command6, Qt::Key_Enter);
+        QTest::keyClick(front->Command6, enter, held);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmNotes")));
+        // Held with another modifier it is no Enter press for the window.
+        Windows::Unload(QStringLiteral("frmGemz"));
+        QTest::keyClick(front, enter, held | Qt::ControlModifier);
+        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
     }
 
     void buttonsOpenTheirWindowsOnce_data()
@@ -187,7 +204,7 @@ private slots:
         QVERIFY(Windows::Find(QStringLiteral("frmHelp"))->isVisible());
 
         // Restored by the desktop: maximised again, without a taskbar entry.
-        front->setWindowState(Qt::WindowMaximized);
+        RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());
         QVERIFY(front->isVisible());
         QVERIFY(!front->isMinimized());

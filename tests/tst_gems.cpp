@@ -530,7 +530,7 @@ private slots:
         QTRY_VERIFY(gems.isNull());
 
         if (byMinimise)
-            front->setWindowState(Qt::WindowMaximized);
+            RestoreFromTaskbar(front);
         Click(front->Command3);
         auto *again = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
         QVERIFY(again);

@@ -754,7 +754,7 @@ private slots:
         QVERIFY(first.isNull());
 
         // The desktop brings the front screen back; "Runes" opens a fresh window.
-        front->setWindowState(Qt::WindowMaximized);
+        RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());
         Click(front->Command1);
         auto *window = Windows::Find<frmMain>(QStringLiteral("frmMain"));

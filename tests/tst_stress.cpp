@@ -734,8 +734,7 @@ bool Session::restoreFront()
         return false;
     // The desktop restores the minimised front screen.
     note(QStringLiteral("restore the front screen"));
-    front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
-    QCoreApplication::processEvents();
+    TestSupport::RestoreFromTaskbar(front);
     frontMinimised_ = false;
     return true;
 }

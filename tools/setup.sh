@@ -3,9 +3,12 @@
 
 BUILD_DIR=${BUILD_DIR:-build}
 
-# Debian packages the build, the tests and the screenshots need; the last four build and check
-# the Debian package.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2 xvfb xauth
+# Debian packages the build and the tests need: the compiler and Qt; libxcb for the front
+# screen's taskbar state; the fonts the windows are laid out for; a virtual display with a window
+# manager (and libxcb's input extension to click through it) for the desktop tests; and the tools
+# that build and check the Debian package (dpkg-dev also gives Debian's hardening flags).
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
+          xvfb xauth openbox libxcb-xtest0-dev
           dpkg-dev file desktop-file-utils appstream)
 
 missing=()
@@ -31,5 +34,7 @@ if ((${#missing[@]})); then
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${CMAKE_ARGS[@]}" >/dev/null
+# Warnings stop the build only in our own checks (.ci/run sets ENCYCLOPEDIA_WERROR=ON).
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DENCYCLOPEDIA_WERROR="${ENCYCLOPEDIA_WERROR:-OFF}" "${CMAKE_ARGS[@]}" >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
