@@ -17,10 +17,12 @@ using namespace TestSupport;
 
 namespace {
 
-// The pixels alone, whatever the format and device pixel ratio they were read with.
+// The pixels alone, whatever the format and device pixel ratio they were read with. A pixmap keeps
+// its pixels with the alpha premultiplied, and turning half-transparent ones back is lossy (and
+// rounds differently on different processors): both sides are compared premultiplied.
 QImage Pixels(const QImage &image)
 {
-    QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     pixels.setDevicePixelRatio(1.0);
     return pixels;
 }

@@ -11,6 +11,7 @@
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
@@ -227,8 +228,24 @@ private slots:
                  expected.centred ? Qt::AlignHCenter : Qt::AlignLeft);
         QVERIFY(label->wordWrap());
         QVERIFY(label->isVisible());
+    }
 
-        // The whole text shows: wrapped at the label's width, it needs no more than its height.
+    void labelTextsFit_data() { labelsInTheirPlaces_data(); }
+
+    // The whole text shows: wrapped at the label's width, it needs no more than its height. The
+    // labels were sized for one font's widths; with any other font this says nothing.
+    void labelTextsFit()
+    {
+        QFETCH(int, row);
+        const LabelRow &expected = kLabels[row];
+        QWidget *window = ShowWindow(QLatin1String(expected.window));
+        auto *label = Control<QLabel>(window, expected.label);
+        QVERIFY(label);
+        const QString family = QFontInfo(label->font()).family();
+        if (family != QLatin1String("MS Sans Serif") && family != QLatin1String("Liberation Sans"))
+            QSKIP(qPrintable(QStringLiteral("laid out for Liberation Sans (fonts-liberation2), "
+                                            "not for %1")
+                                 .arg(family)));
         const QRect needed = label->fontMetrics().boundingRect(
             label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
         QVERIFY2(needed.height() <= label->contentsRect().height(),

@@ -318,7 +318,7 @@ private slots:
 
         // Nor afterwards: showing the guide again, or other windows, leaves it hidden.
         QCOMPARE(ShowGuide(), guide);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(!bank->isVisible());
         QVERIFY(!guide->isHidden());
     }
