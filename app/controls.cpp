@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QFontDatabase>
@@ -217,6 +218,19 @@ void ListBox::focusInEvent(QFocusEvent *event)
     QListWidget::focusInEvent(event);
     if (noCurrent && selectedItems().isEmpty())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
+                            const QString &accessibleName)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(twips);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->setAccessibleName(accessibleName);
+    return box;
 }
 
 QPixmap Picture(const QString &name)

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRect>
 
+class QComboBox;
 class QMouseEvent;
 
 // The layouts are written in twips: 1/1440 inch, 15 twips to one logical pixel.
@@ -136,6 +137,12 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
 };
+
+// A drop-down box with an editable text field, as the sort boxes are: the field takes any typing,
+// but only choosing an entry counts. Typed text is never added as an entry, nor completed or
+// matched to one. Named for assistive tools by what it is for; the text field reads as its value.
+QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
+                            const QString &accessibleName);
 
 // The application's pictures, from the embedded resources. On a high-density screen the
 // picture drawn at twice the size, with a device pixel ratio of 2.

@@ -15,13 +15,10 @@ frmCube::frmCube()
 {
     // No icon of its own. Created in keyboard order, so the recipe list has the focus first.
     lstRecipies = new ListBox(this, "lstRecipies", TwipRect(120, 480, 3135, 3375));
+    lstRecipies->setAccessibleName(QStringLiteral("Recipes"));
 
-    cmbSort = new QComboBox(this);
-    cmbSort->setObjectName(QStringLiteral("cmbSort"));
-    PlaceTw(cmbSort, 120, 120, 3135, 315);
-    cmbSort->setEditable(true);
-    // Enter in the text field adds nothing to the box.
-    cmbSort->setInsertPolicy(QComboBox::NoInsert);
+    cmbSort = EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315),
+                               QStringLiteral("Recipe category"));
     cmbSort->setEditText(QStringLiteral("Sort By:"));
 
     txtRecipie = new QTextEdit(this);
@@ -29,6 +26,8 @@ frmCube::frmCube()
     txtRecipie->setObjectName(QStringLiteral("txtRecipie"));
     PlaceTw(txtRecipie, 3360, 480, 4215, 3375);
     txtRecipie->setAcceptRichText(false);
+    // Tab moves on to the next control, as in the other windows' text boxes.
+    txtRecipie->setTabChangesFocus(true);
     txtRecipie->setFont(MsSansSerif(13.5));
     txtRecipie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtRecipie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

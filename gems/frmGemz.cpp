@@ -10,7 +10,6 @@ QLineEdit *MakeTextBox(QWidget *parent, const char *name, QRect twips)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setAccessibleName(box->objectName());
     box->setGeometry(twips);
     box->setFont(MsSansSerif(13.5));
     return box;

@@ -36,7 +36,6 @@ frmMerc::frmMerc()
     lblInfo->setLineWrapMode(QTextEdit::WidgetWidth);
     lblInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     lblInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lblInfo->setAccessibleName(QStringLiteral("lblInfo"));
     lblInfo->setFocus();
 
     const std::vector<MercEntry> &mercs = AllMercs();

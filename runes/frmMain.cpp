@@ -86,7 +86,6 @@ frmMain::frmMain()
     txtInfo = new QPlainTextEdit(this);
     txtInfo->setAccessibleName(QStringLiteral("Rune information"));
     txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    txtInfo->setAccessibleName(txtInfo->objectName());
     PlaceTw(txtInfo, 1560, 120, 3855, 3975);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -21,15 +21,10 @@ frmRuneWord::frmRuneWord()
 
     // Created in keyboard order: the list, the sort box, the text, the button.
     lstWordList = new ListBox(this, "lstWordList", TwipRect(120, 480, 2175, 4740));
+    lstWordList->setAccessibleName(QStringLiteral("Rune words"));
 
-    cmbSorted = new QComboBox(this);
-    cmbSorted->setObjectName(QStringLiteral("cmbSorted"));
-    PlaceTw(cmbSorted, 120, 120, 2175, 315);
-    cmbSorted->setEditable(true);
-    // The text field takes any typing, but only choosing an entry counts: typed text is never
-    // added as an entry and is not completed or matched to one.
-    cmbSorted->setInsertPolicy(QComboBox::NoInsert);
-    cmbSorted->setCompleter(nullptr);
+    cmbSorted = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315),
+                                 QStringLiteral("Sort list"));
 
     txtInfo = new QTextEdit(this);
     txtInfo->setAccessibleName(QStringLiteral("Rune word information"));
@@ -49,6 +44,8 @@ frmRuneWord::frmRuneWord()
     cmdBuild = new QPushButton(QStringLiteral("Building The Word"), this);
     cmdBuild->setObjectName(QStringLiteral("cmdBuild"));
     PlaceTw(cmdBuild, 120, 5280, 2175, 375);
+    // Enter presses it while it holds the focus, as the front screen's buttons do.
+    cmdBuild->setAutoDefault(true);
 
     setTabOrder(lstWordList, cmbSorted);
     setTabOrder(cmbSorted, txtInfo);

@@ -60,6 +60,43 @@ QString AccessibleName(const QHash<QObject *, QAccessibleInterface *> &tree, QOb
     return node ? node->text(QAccessible::Name) : QString();
 }
 
+// The controls that Tab stops at, in the window's keyboard order: shown, enabled, taking the focus
+// themselves (a combo box's text field hands it to its box) and in the window itself, not in a
+// drop-down list's popup.
+QWidgetList TabStops(QWidget *window)
+{
+    QWidgetList stops;
+    for (QWidget *widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (widget->window() == window && widget->isVisible() && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+            stops << widget;
+    }
+    return stops;
+}
+
+// What each window's controls are announced by, in keyboard order. On Linux a drop-down box is
+// announced by the text it shows (its accessible name is read on other systems).
+QList<std::pair<QString, QStringList>> TabStopNames()
+{
+    return {
+        {u"frmFront"_s,
+         {u"Gems"_s, u"Mercenaries"_s, u"Rune Words"_s, u"Runes"_s, u"Minimise"_s, u"Exit"_s,
+          u"Version 1.0"_s, u"?"_s}},
+        {u"frmMain"_s, {u"Rune information"_s}},
+        {u"frmRuneWord"_s,
+         {u"Rune words"_s, u"Sort List By: All"_s, u"Rune word information"_s, u"Building The Word"_s}},
+        {u"frmGemz"_s, {u"Armor / helm bonus"_s, u"Shield bonus"_s, u"Weapon bonus"_s}},
+        {u"frmMerc"_s, {u"Mercenary information"_s}},
+        {u"frmUp"_s, {u"Base items"_s}},
+        {u"frmCube"_s, {u"Recipes"_s, u"Sort By:"_s, u"Recipe"_s}},
+        {u"frmHelp"_s, {}},
+        {u"frmNotes"_s, {}},
+        {u"frmBuild"_s, {}},
+        {u"frmPics"_s, {}},
+    };
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -234,6 +271,49 @@ private slots:
         QVERIFY(label);
         Click(picture);
         QCOMPARE(label->text(), shown);
+    }
+
+    void everyTabStopIsNamedByWhatItShows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("names"); // in keyboard order
+        for (const auto &[window, names] : TabStopNames())
+            QTest::newRow(qPrintable(window)) << window << names;
+    }
+
+    // What a screen reader says while the user tabs through a window: each control by what it
+    // shows, never by its control name, never nothing. Every window is in the table.
+    void everyTabStopIsNamedByWhatItShows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, names);
+
+        QWidget *form = OpenWindow(window);
+        QVERIFY(form);
+        if (window == QLatin1String("frmFront"))
+            QTRY_VERIFY(Control<QWidget>(form, "frmRemote")->isVisible());
+        const QHash<QObject *, QAccessibleInterface *> tree = AccessibilityTree(form);
+        QStringList announced;
+        for (QWidget *stop : TabStops(form)) {
+            const QString name = AccessibleName(tree, stop);
+            const QByteArray control = stop->objectName().toLatin1();
+            QVERIFY2(tree.contains(stop), control.constData());
+            QVERIFY2(!name.trimmed().isEmpty(), control.constData());
+            QVERIFY2(name != stop->objectName(), control.constData());
+            announced << name;
+        }
+        QCOMPARE(announced, names);
+    }
+
+    void everyWindowIsInTheTabStopTable()
+    {
+        QStringList covered;
+        for (const auto &row : TabStopNames())
+            covered << row.first;
+        QStringList all = Windows::Names();
+        covered.sort();
+        all.sort();
+        QCOMPARE(covered, all);
     }
 
     // Labels that show text are announced by their text, as it changes.

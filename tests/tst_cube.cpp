@@ -151,16 +151,38 @@ private slots:
         verifyCentred();
     }
 
-    void tabOrderStartsWithTheRecipeList()
+    void tabOrderStartsWithTheRecipeListAndGoesRound()
     {
         frmCube *cube = ShowCube();
         QVERIFY(QTest::qWaitForWindowActive(cube));
         QTRY_COMPARE(QApplication::focusWidget(), cube->lstRecipies);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(cube->cmbSort->isAncestorOf(QApplication::focusWidget()) ||
-                QApplication::focusWidget() == cube->cmbSort);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QList<QWidget *> order{cube->lstRecipies, cube->cmbSort, cube->txtRecipie,
+                                     cube->lstRecipies};
+        for (int i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            // The sort box's text field holds the focus on the sort box's behalf.
+            if (focus && focus->parentWidget() == cube->cmbSort)
+                focus = cube->cmbSort;
+            QCOMPARE(focus, order.at(i));
+        }
+        // Tab left the recipe box without typing into it; Backtab goes back the same way.
+        QCOMPARE(cube->txtRecipie->toPlainText(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), cube->txtRecipie);
+    }
+
+    void typedSortTextIsNotCompleted()
+    {
+        frmCube *cube = ShowCube();
+        QLineEdit *edit = cube->cmbSort->lineEdit();
+        edit->selectAll();
+        // "w" stays "w": the box does not finish it as one of its entries.
+        QTest::keyClicks(edit, QStringLiteral("w"));
+        QCOMPARE(edit->text(), QStringLiteral("w"));
+        QTest::keyClicks(edit, QStringLiteral("ea"));
+        QCOMPARE(edit->text(), QStringLiteral("wea"));
+        QCOMPARE(cube->cmbSort->currentIndex(), -1);
     }
 
     void loadStepFillsTheCategoriesOnce()

@@ -440,6 +440,29 @@ private slots:
         QCOMPARE(window->txtInfo->toPlainText(), shown);
     }
 
+    void enterOnBuildingTheWordOpensTheRules_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+
+    void enterOnBuildingTheWordOpensTheRules()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        frmRuneWord *window = ShowRuneWords();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->cmdBuild->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), window->cmdBuild);
+        QTest::keyClick(window->cmdBuild, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QWidget *rules = Windows::Find(QStringLiteral("frmBuild"));
+        QVERIFY(rules);
+        QVERIFY(rules->isVisible());
+    }
+
     void buildingTheWordTwiceLeavesOneRulesWindow()
     {
         frmRuneWord *window = ShowRuneWords();

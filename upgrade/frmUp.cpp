@@ -41,6 +41,7 @@ frmUp::frmUp()
 
     // Unsorted, and nothing happens when an entry is selected.
     cmbList = new ListBox(this, "cmbList", TwipRect(120, 120, 2175, 4935));
+    cmbList->setAccessibleName(QStringLiteral("Base items"));
 
     const QFont nameFont = MsSansSerif(18, true);
     lblNamePre = (new Label(this, "lblNamePre", QString(), TwipRect(2400, 120, 3255, 495)))
