@@ -412,9 +412,9 @@ std::vector<RuneWordRecord> BuildRuneWords()
                              u"+30% Increased Attack Speed"_s,
                              u"Prevent Monster Heal"_s,
                              u"Adds 180 - 200 Magic Damage"_s,
-                             u"Adds 50 - 200 Fire Damage"_s,
-                             u"Adds 51 - 250 Lightning Damage"_s,
+                             u"Adds 50 - 200 Fire Damage, Adds 51 - 250 Lightning Damage"_s,
                              u"Adds 50 - 200 Cold Damage"_s,
+                             u"Indestructible"_s,
                              u"+10 to Strength"_s,
                              u"Ignore Target's Defense"_s,
                          }));
