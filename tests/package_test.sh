@@ -141,6 +141,19 @@ program=$root/usr/bin/$name
 check "the program is stripped" grep -q ", stripped" <<<"$(file -b "$program")"
 check "the program sets no library search path of its own (RPATH, RUNPATH)" \
     test -z "$(readelf -d "$program" | grep -E 'R(UN)?PATH' || true)"
+# Hardened as every Debian package is (what hardening-check looks for), read off the binary.
+readelf -hdlW --dyn-syms "$program" >"$scratch/elf"
+check "hardened: a position-independent executable (PIE)" \
+    grep -qE 'Type: +DYN .*Position-Independent|FLAGS_1\).*PIE' "$scratch/elf"
+check "hardened: relocations read-only after start (RELRO)" grep -q 'GNU_RELRO' "$scratch/elf"
+check "hardened: bound at start (BIND_NOW)" grep -qE '\(FLAGS\).*BIND_NOW|FLAGS_1\).* NOW' "$scratch/elf"
+check "hardened: stack protector" grep -q '__stack_chk_fail' "$scratch/elf"
+# The program makes no C library call whose buffer size the compiler knows, so there is no
+# checked call (__*_chk) to read off the binary: the flag is read off the build's commands.
+commands=$build/compile_commands.json
+program_objects() { grep '"command"' "$commands" | grep -E 'CMakeFiles/(encyclopedia|tervalos-encyclopedia)\.dir/'; }
+check "hardened: every source of the program compiled with _FORTIFY_SOURCE" \
+    test -s "$commands" -a -n "$(program_objects)" -a -z "$(program_objects | grep -v -- '-D_FORTIFY_SOURCE=' || true)"
 mkdir -p "$scratch/home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 status=0
