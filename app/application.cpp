@@ -1,6 +1,7 @@
 #include "app/application.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/form.h"
 
 #include <QApplication>
 
@@ -15,4 +16,5 @@ void SetUpApplication()
     // The default dialog font is the program's default too: tooltips and text boxes use it
     // without another font being looked up for them.
     QApplication::setFont(DefaultDialogFont());
+    SetUpFormAccessibility();
 }

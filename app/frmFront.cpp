@@ -1,8 +1,16 @@
 #include "app/frmFront.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "app/windowmanager.h"
+#include "app/frmHelp.h"
+#include "app/frmNotes.h"
 #include "app/windows.h"
+#include "gems/frmGemz.h"
+#include "mercs/frmMerc.h"
+#include "runes/frmMain.h"
+#include "runewords/frmRuneWord.h"
+#include "upgrade/frmUp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,15 +137,13 @@ frmFront::frmFront()
     setTabOrder(Command6, Command9);
 
     connect(Timer1, &QTimer::timeout, this, &frmFront::LayoutStep);
-    connect(Command1, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmMain")); });
-    connect(Command2, &QPushButton::clicked, this,
-            [] { Windows::Show(QStringLiteral("frmRuneWord")); });
-    connect(Command3, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmGemz")); });
-    connect(Command4, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmUp")); });
-    connect(Command5, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmMerc")); });
-    connect(Command6, &QPushButton::clicked, this,
-            [] { Windows::Show(QStringLiteral("frmNotes")); });
-    connect(Command9, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmHelp")); });
+    connect(Command1, &QPushButton::clicked, this, [] { Windows::Show<frmMain>(); });
+    connect(Command2, &QPushButton::clicked, this, [] { Windows::Show<frmRuneWord>(); });
+    connect(Command3, &QPushButton::clicked, this, [] { Windows::Show<frmGemz>(); });
+    connect(Command4, &QPushButton::clicked, this, [] { Windows::Show<frmUp>(); });
+    connect(Command5, &QPushButton::clicked, this, [] { Windows::Show<frmMerc>(); });
+    connect(Command6, &QPushButton::clicked, this, [] { Windows::Show<frmNotes>(); });
+    connect(Command9, &QPushButton::clicked, this, [] { Windows::Show<frmHelp>(); });
     connect(Command7, &QPushButton::clicked, this, &frmFront::MinimiseStep);
     connect(Command8, &QPushButton::clicked, this, [] { Windows::EndProgram(); });
 
@@ -176,9 +182,8 @@ void frmFront::MinimiseStep()
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
     setTaskbarEntry(true);
 
-    for (const char *name :
-         {"frmBuild", "frmGemz", "frmMain", "frmPics", "frmRuneWord", "frmUp", "frmNotes"})
-        Windows::Unload(QLatin1String(name));
+    for (const QString &name : Windows::MinimiseStepUnloads())
+        Windows::Unload(name);
 }
 
 void frmFront::setTaskbarEntry(bool shown)

@@ -2,7 +2,7 @@
 // opens every other window.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Image;
 class Label;

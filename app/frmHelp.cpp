@@ -1,6 +1,7 @@
 #include "app/frmHelp.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 
 frmHelp::frmHelp()
     : Form("frmHelp", QStringLiteral("Help"), 9390, 1350, Border::Sizable,

@@ -1,7 +1,7 @@
 // The help window: one paragraph on how the program is used.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Label;
 

@@ -1,6 +1,7 @@
 #include "app/frmNotes.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 
 #include <QFrame>
 

@@ -2,7 +2,7 @@
 // what the program is and is not.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Image;
 class Label;

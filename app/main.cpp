@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/frmFront.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
-    Windows::Show(QStringLiteral("frmFront"));
+    Windows::Show<frmFront>();
     const int status = QApplication::exec();
     Windows::UnloadAll();
     return status;

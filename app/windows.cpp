@@ -1,6 +1,5 @@
 #include "app/windows.h"
 
-#include "app/frmBuild.h"
 #include "app/frmFront.h"
 #include "app/frmHelp.h"
 #include "app/frmNotes.h"
@@ -9,6 +8,7 @@
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
 #include "runes/frmMain.h"
+#include "runewords/frmBuild.h"
 #include "runewords/frmRuneWord.h"
 #include "upgrade/frmPics.h"
 #include "upgrade/frmUp.h"
@@ -18,35 +18,72 @@
 #include <QPointer>
 #include <QWindow>
 
-#include <array>
+#include <algorithm>
 
 namespace Windows {
 namespace {
 
-struct Entry {
-    const char *name;
-    QWidget *(*create)();
-    QPointer<QWidget> window;
+// The one table of the program's windows.
+const QList<Facts> kTable{
+    {"frmFront", &frmFront::staticMetaObject, Reach::Start, 0},
+    {"frmMain", &frmMain::staticMetaObject, Reach::User, 3},
+    {"frmRuneWord", &frmRuneWord::staticMetaObject, Reach::User, 5},
+    {"frmGemz", &frmGemz::staticMetaObject, Reach::User, 2},
+    {"frmMerc", &frmMerc::staticMetaObject, Reach::User, 0},
+    {"frmHelp", &frmHelp::staticMetaObject, Reach::User, 0},
+    {"frmNotes", &frmNotes::staticMetaObject, Reach::User, 7},
+    {"frmBuild", &frmBuild::staticMetaObject, Reach::User, 1},
+    {"frmUp", &frmUp::staticMetaObject, Reach::NotOffered, 6},
+    {"frmPics", &frmPics::staticMetaObject, Reach::LoadedOnly, 4},
+    {"frmCube", &frmCube::staticMetaObject, Reach::NotOffered, 0},
 };
 
-template <class W> QWidget *Create() { return new W; }
-
-std::array<Entry, 11> &Table()
+// How each window is made, and what it asks of the others.
+QWidget *Create(const QString &name)
 {
-    static std::array<Entry, 11> table{{
-        {"frmFront", &Create<frmFront>, {}},
-        {"frmMain", &Create<frmMain>, {}},
-        {"frmRuneWord", &Create<frmRuneWord>, {}},
-        {"frmGemz", &Create<frmGemz>, {}},
-        {"frmMerc", &Create<frmMerc>, {}},
-        {"frmHelp", &Create<frmHelp>, {}},
-        {"frmNotes", &Create<frmNotes>, {}},
-        {"frmBuild", &Create<frmBuild>, {}},
-        {"frmUp", &Create<frmUp>, {}},
-        {"frmPics", &Create<frmPics>, {}},
-        {"frmCube", &Create<frmCube>, {}},
-    }};
-    return table;
+    if (name == u"frmFront")
+        return new frmFront;
+    if (name == u"frmMain")
+        return new frmMain;
+    if (name == u"frmRuneWord") {
+        auto *words = new frmRuneWord;
+        QObject::connect(words, &frmRuneWord::rulesRequested, [] { Show<frmBuild>(); });
+        return words;
+    }
+    if (name == u"frmGemz")
+        return new frmGemz;
+    if (name == u"frmMerc")
+        return new frmMerc;
+    if (name == u"frmHelp")
+        return new frmHelp;
+    if (name == u"frmNotes")
+        return new frmNotes;
+    if (name == u"frmBuild")
+        return new frmBuild;
+    if (name == u"frmUp")
+        return new frmUp(*Load<frmPics>()); // the bank is loaded hidden with it, and stays
+    if (name == u"frmPics")
+        return new frmPics;
+    if (name == u"frmCube")
+        return new frmCube;
+    return nullptr;
+}
+
+// The loaded windows, by name.
+QHash<QString, QPointer<QWidget>> &Loaded()
+{
+    static QHash<QString, QPointer<QWidget>> loaded;
+    return loaded;
+}
+
+bool Known(const QString &name)
+{
+    for (const Facts &facts : kTable) {
+        if (name == QLatin1String(facts.name))
+            return true;
+    }
+    qWarning("no window named \"%s\"", qPrintable(name));
+    return false;
 }
 
 // Bottom first. Closed windows drop out by themselves.
@@ -71,33 +108,67 @@ void FollowActivation()
         qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focus) {
             if (!focus)
                 return;
-            for (const Entry &entry : Table()) {
-                if (entry.window && entry.window->windowHandle() == focus)
-                    PutOnTop(entry.window);
+            for (const QPointer<QWidget> &window : Loaded()) {
+                if (window && window->windowHandle() == focus)
+                    PutOnTop(window);
             }
         });
     Q_UNUSED(following);
 }
 
-Entry *Lookup(const QString &name)
+} // namespace
+
+const QList<Facts> &Table() { return kTable; }
+
+QStringList Names()
 {
-    for (Entry &entry : Table()) {
-        if (name == QLatin1String(entry.name))
-            return &entry;
-    }
-    return nullptr;
+    QStringList names;
+    for (const Facts &facts : kTable)
+        names << QLatin1String(facts.name);
+    return names;
 }
 
-} // namespace
+QStringList MinimiseStepUnloads()
+{
+    QList<const Facts *> unloaded;
+    for (const Facts &facts : kTable) {
+        if (facts.minimiseOrder > 0)
+            unloaded << &facts;
+    }
+    std::sort(unloaded.begin(), unloaded.end(), [](const Facts *a, const Facts *b) {
+        return a->minimiseOrder < b->minimiseOrder;
+    });
+    QStringList names;
+    for (const Facts *facts : unloaded)
+        names << QLatin1String(facts->name);
+    return names;
+}
+
+QString NameOf(const QMetaObject &type)
+{
+    for (const Facts &facts : kTable) {
+        if (facts.type == &type)
+            return QLatin1String(facts.name);
+    }
+    qWarning("%s is no window of the program", type.className());
+    return {};
+}
 
 QWidget *Load(const QString &name)
 {
-    Entry *entry = Lookup(name);
-    if (!entry)
+    if (!Known(name))
         return nullptr;
-    if (!entry->window)
-        entry->window = entry->create();
-    return entry->window;
+    QPointer<QWidget> &window = Loaded()[name];
+    if (!window) {
+        window = Create(name);
+        // Its close box unloads it: it counts as unloaded at once.
+        if (auto *form = qobject_cast<Form *>(window.data()))
+            QObject::connect(form, &Form::unloaded, form, [name](QWidget *closed) {
+                if (Loaded().value(name) == closed)
+                    Loaded().remove(name);
+            });
+    }
+    return window;
 }
 
 QWidget *Show(const QString &name)
@@ -117,44 +188,24 @@ QWidget *Show(const QString &name)
 
 void Unload(const QString &name)
 {
-    if (Entry *entry = Lookup(name)) {
-        QWidget *window = entry->window;
-        entry->window = nullptr;
-        delete window;
-    }
+    if (!Known(name))
+        return;
+    delete Loaded().take(name).data();
 }
 
 bool IsLoaded(const QString &name) { return Find(name) != nullptr; }
 
 QWidget *Find(const QString &name)
 {
-    const Entry *entry = Lookup(name);
-    return entry ? entry->window.data() : nullptr;
-}
-
-QStringList Names()
-{
-    QStringList names;
-    for (const Entry &entry : Table())
-        names << QLatin1String(entry.name);
-    return names;
+    if (!Known(name))
+        return nullptr;
+    return Loaded().value(name).data();
 }
 
 void UnloadAll()
 {
-    for (Entry &entry : Table()) {
-        QWidget *window = entry.window;
-        entry.window = nullptr;
-        delete window;
-    }
-}
-
-void Forget(QWidget *window)
-{
-    for (Entry &entry : Table()) {
-        if (entry.window == window)
-            entry.window = nullptr;
-    }
+    for (const Facts &facts : kTable)
+        delete Loaded().take(QLatin1String(facts.name)).data();
 }
 
 void EndProgram() { QCoreApplication::exit(0); }

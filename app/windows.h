@@ -1,14 +1,48 @@
-// Every window of the program exists at most once. This is the one place that knows, for
-// each window name, how to load it, show it, unload it and whether it is loaded.
+// Every window of the program exists at most once. This is the one place that knows every
+// window: how to load it, show it and unload it, whether it is loaded, and the facts the rest of
+// the program and its tests read about it (how the user reaches it, whether the minimise step
+// unloads it).
 #pragma once
 
+#include <QList>
+#include <QMetaObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace Windows {
 
+// How a window is reached.
+enum class Reach {
+    Start,      // the front screen: the program starts with it
+    User,       // a button or a key of another window shows it
+    NotOffered, // exists in full, but nothing the user can do shows it in this version
+    LoadedOnly, // only ever loaded hidden, for what it holds (the picture bank)
+};
+
+// What the program knows of one window, written once.
+struct Facts {
+    const char *name;        // the window's object name
+    const QMetaObject *type; // its class
+    Reach reach;
+    int minimiseOrder; // its place in the minimise step's unloading, from 1; 0 when it stays open
+};
+
+// Every window, in the order they are written in the table.
+const QList<Facts> &Table();
+
+// Every window name, in the table's order.
+QStringList Names();
+
+// The windows the front screen's minimise step unloads, in the order it unloads them.
+QStringList MinimiseStepUnloads();
+
+// The object name of the window of that class; empty, with a warning, for a class that is no
+// window of the program.
+QString NameOf(const QMetaObject &type);
+
 // Loads the window when it is not loaded (its load step runs), then shows it modeless and
-// brings it to the front; an open window keeps its state. Unknown names give nullptr.
+// brings it to the front; an open window keeps its state.
 QWidget *Show(const QString &name);
 
 // Loads the window without showing it; a loaded window is returned as it is.
@@ -20,19 +54,18 @@ void Unload(const QString &name);
 
 bool IsLoaded(const QString &name);
 
-// The loaded window of that name, or nullptr.
+// The loaded window of that name, or nullptr when it is not loaded.
 QWidget *Find(const QString &name);
 
-template <class T> T *Find(const QString &name) { return qobject_cast<T *>(Find(name)); }
-
-// Every window name the program knows, in no particular order.
-QStringList Names();
+// The same by the window's class: Show<frmMain>().
+template <class W> W *Show() { return static_cast<W *>(Show(NameOf(W::staticMetaObject))); }
+template <class W> W *Load() { return static_cast<W *>(Load(NameOf(W::staticMetaObject))); }
+template <class W> W *Find() { return static_cast<W *>(Find(NameOf(W::staticMetaObject))); }
+template <class W> void Unload() { Unload(NameOf(W::staticMetaObject)); }
+template <class W> bool IsLoaded() { return IsLoaded(NameOf(W::staticMetaObject)); }
 
 // Unloads every window, the front screen included.
 void UnloadAll();
-
-// Called by a window that is being closed: it counts as unloaded from now on.
-void Forget(QWidget *window);
 
 // Ends the program at once: no window runs any closing step.
 void EndProgram();

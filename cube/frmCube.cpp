@@ -1,6 +1,6 @@
 #include "cube/frmCube.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "cube/modCube.h"
 
 #include <QComboBox>

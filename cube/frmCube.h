@@ -1,7 +1,7 @@
 // The cube recipe window: a box of recipe categories, the recipe list and the recipe text.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Label;
 class QComboBox;

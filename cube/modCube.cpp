@@ -1,8 +1,10 @@
 #include "cube/modCube.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 const QStringList &RecipeCategories()
 {
-    static const QStringList categories{"Armor", "Jewelry", "Potions", "Quests", "Weapons"};
+    static const QStringList categories{u"Armor"_s, u"Jewelry"_s, u"Potions"_s, u"Quests"_s, u"Weapons"_s};
     return categories;
 }
 
@@ -10,8 +12,8 @@ const std::vector<CubeRecipe> &AllRecipes()
 {
     static const std::vector<CubeRecipe> recipes{
         {QStringLiteral("Small Shield of Spikes"),
-         QStringList{"1 Small Magical Shield", "1 Spiked Club (Any Quality)",
-                     "+2 Skulls (Any Quality)", "", "TRANSMUTE"}
+         QStringList{u"1 Small Magical Shield"_s, u"1 Spiked Club (Any Quality)"_s,
+                     u"+2 Skulls (Any Quality)"_s, u""_s, u"TRANSMUTE"_s}
              .join(QStringLiteral("\r\n"))},
     };
     return recipes;

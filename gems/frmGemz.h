@@ -2,7 +2,7 @@
 // socket bonuses of the gem last clicked.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 #include "gems/modGems.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "mercs/frmMerc.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "mercs/modMercs.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The mercenary guide: four portraits; a click on one shows that mercenary's name and info text.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Image;
 class Label;

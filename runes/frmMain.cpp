@@ -1,6 +1,7 @@
 #include "runes/frmMain.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "runes/modInfo.h"
 
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 // enlarged picture, its name in its tier's colour, its recipe and its information text.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 #include <array>
 

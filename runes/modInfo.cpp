@@ -1,6 +1,6 @@
 #include "runes/modInfo.h"
 
-#include "app/controls.h"
+#include "base/colours.h"
 
 using namespace Qt::Literals::StringLiterals;
 

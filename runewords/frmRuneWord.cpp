@@ -1,7 +1,7 @@
 #include "runewords/frmRuneWord.h"
 
-#include "app/controls.h"
-#include "app/windows.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
 
@@ -55,8 +55,7 @@ frmRuneWord::frmRuneWord()
 
     connect(cmbSorted, &QComboBox::activated, this, &frmRuneWord::SortChosen);
     connect(lstWordList, &QListWidget::itemSelectionChanged, this, &frmRuneWord::WordChosen);
-    connect(cmdBuild, &QPushButton::clicked, this,
-            [] { Windows::Show(QStringLiteral("frmBuild")); });
+    connect(cmdBuild, &QPushButton::clicked, this, &frmRuneWord::rulesRequested);
 }
 
 void frmRuneWord::LoadStep()

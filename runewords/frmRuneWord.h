@@ -2,7 +2,7 @@
 // chosen word's information text on the right, and the way to the rules for building words.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class QComboBox;
 class QListWidget;
@@ -14,6 +14,11 @@ class frmRuneWord : public Form {
 public:
     frmRuneWord();
 
+signals:
+    // "Building The Word": the rules for building rune words are wanted.
+    void rulesRequested();
+
+public:
     QListWidget *lstWordList;
     QComboBox *cmbSorted;
     QTextEdit *txtInfo;

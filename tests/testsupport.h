@@ -2,6 +2,9 @@
 // comparing text boxes with catalogue texts.
 #pragma once
 
+#include "app/application.h"
+
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -43,3 +46,25 @@ QString CrlfToLf(const QString &text);
 void FailOnWarnings();
 
 } // namespace TestSupport
+
+namespace TestSupport {
+// A test's own set-up before the application exists (a screen density, say), when it has one.
+template <class Test> void InitMain()
+{
+    if constexpr (requires { Test::initMain(); })
+        Test::initMain();
+}
+} // namespace TestSupport
+
+// A test program's main: the application set up exactly as the program's own main does it.
+#define ENCYCLOPEDIA_TEST_MAIN(TestObject)                                                        \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                             \
+        TestSupport::InitMain<TestObject>();                                                      \
+        QApplication app(argc, argv);                                                             \
+        SetUpApplication();                                                                       \
+        TestObject test;                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&test, argc, argv);                                                   \
+    }
+

@@ -3,7 +3,8 @@
 // never by its control name; the pictures still take no keyboard focus.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "app/windows.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
@@ -331,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+ENCYCLOPEDIA_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -2,7 +2,8 @@
 // one keeps its own size at the top left corner.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 
 #include <QImage>
 
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestControls)
+ENCYCLOPEDIA_TEST_MAIN(TestControls)
 #include "tst_controls.moc"

@@ -2,7 +2,7 @@
 // nothing, and the recipe lookup on a click in the recipe list.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/windows.h"
 #include "cube/frmCube.h"
 #include "cube/modCube.h"
@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -48,7 +50,7 @@ private slots:
     void categoriesAndTheOneRecipe()
     {
         QCOMPARE(RecipeCategories(),
-                 (QStringList{"Armor", "Jewelry", "Potions", "Quests", "Weapons"}));
+                 (QStringList{u"Armor"_s, u"Jewelry"_s, u"Potions"_s, u"Quests"_s, u"Weapons"_s}));
         QCOMPARE(AllRecipes().size(), std::size_t(1));
         const CubeRecipe *recipe = FindRecipe(kShield);
         QVERIFY(recipe);
@@ -252,12 +254,12 @@ private slots:
         frmCube *cube = ShowCube();
         QListWidget *list = cube->lstRecipies;
         QTextEdit *text = cube->txtRecipie;
-        const QStringList nearMisses{"small shield of spikes",
-                                     "Small Shield of Spikes ",
-                                     " Small Shield of Spikes",
-                                     "Small  Shield of Spikes",
-                                     "Small Shield",
-                                     ""};
+        const QStringList nearMisses{u"small shield of spikes"_s,
+                                     u"Small Shield of Spikes "_s,
+                                     u" Small Shield of Spikes"_s,
+                                     u"Small  Shield of Spikes"_s,
+                                     u"Small Shield"_s,
+                                     u""_s};
         list->addItems(nearMisses);
         list->addItem(kShield);
         const int exact = int(nearMisses.size());
@@ -332,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCube)
+ENCYCLOPEDIA_TEST_MAIN(TestCube)
 #include "tst_cube.moc"

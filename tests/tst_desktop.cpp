@@ -3,7 +3,8 @@
 // and the icons the desktop shows for the program must be the window icon's drawing.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "app/windows.h"
 
 #include <QAbstractButton>
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktop)
+ENCYCLOPEDIA_TEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"

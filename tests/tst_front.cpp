@@ -2,7 +2,7 @@
 // minimise step and the exit button.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 
@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -196,8 +198,8 @@ private slots:
         QVERIFY(front->isMinimized());
         // While minimised it has a taskbar entry, so the desktop can bring it back.
         QVERIFY(front->HasTaskbarEntry());
-        const QStringList unloaded{"frmBuild", "frmGemz", "frmMain", "frmPics",
-                                   "frmRuneWord", "frmUp", "frmNotes"};
+        const QStringList unloaded{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
+                                   u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s};
         for (const QString &name : all)
             QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
         QVERIFY(Windows::Find(QStringLiteral("frmMerc"))->isVisible());
@@ -225,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFront)
+ENCYCLOPEDIA_TEST_MAIN(TestFront)
 #include "tst_front.moc"

@@ -2,7 +2,7 @@
 // window's opening state and how it keeps or loses its state.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "gems/frmGemz.h"
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -71,7 +73,7 @@ namespace QTest {
 // A failed comparison shows the five texts.
 template <> inline char *toString(const Shown &s)
 {
-    return QTest::toString(QStringList{s.name, s.sell, s.armor, s.shield, s.weapon}.join(" | "));
+    return QTest::toString(QStringList{s.name, s.sell, s.armor, s.shield, s.weapon}.join(u" | "_s));
 }
 } // namespace QTest
 
@@ -487,7 +489,7 @@ private slots:
         auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
         QTRY_VERIFY(front->frmRemote->isVisible());
         Click(front->Command3);
-        auto *gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+        auto *gems = Windows::Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(20).center());
@@ -496,7 +498,7 @@ private slots:
         QCOMPARE(before.weapon, ShownFor(20).weapon + QStringLiteral("!"));
 
         Click(front->Command3);
-        QCOMPARE(Windows::Find<frmGemz>(QStringLiteral("frmGemz")), gems);
+        QCOMPARE(Windows::Find<frmGemz>(), gems);
         QVERIFY(gems->isVisible());
         QCOMPARE(ShownIn(gems), before);
     }
@@ -514,7 +516,7 @@ private slots:
         auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
         QTRY_VERIFY(front->frmRemote->isVisible());
         Click(front->Command3);
-        QPointer<frmGemz> gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+        QPointer<frmGemz> gems = Windows::Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(35).center());
@@ -532,12 +534,12 @@ private slots:
         if (byMinimise)
             RestoreFromTaskbar(front);
         Click(front->Command3);
-        auto *again = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+        auto *again = Windows::Find<frmGemz>();
         QVERIFY(again);
         QVERIFY(again->isVisible());
         QCOMPARE(ShownIn(again), kNothing);
     }
 };
 
-QTEST_MAIN(TestGems)
+ENCYCLOPEDIA_TEST_MAIN(TestGems)
 #include "tst_gems.moc"

@@ -3,8 +3,9 @@
 // of them the front screen's minimise step closes.
 #include "testsupport.h"
 
-#include "app/controls.h"
-#include "app/frmBuild.h"
+#include "base/controls.h"
+#include "base/pictures.h"
+#include "runewords/frmBuild.h"
 #include "app/frmFront.h"
 #include "app/frmHelp.h"
 #include "app/frmNotes.h"
@@ -398,5 +399,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInfo)
+ENCYCLOPEDIA_TEST_MAIN(TestInfo)
 #include "tst_info.moc"

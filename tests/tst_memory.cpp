@@ -11,7 +11,7 @@
 // what that cache can hold.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "gems/frmGemz.h"
@@ -39,6 +39,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 #endif
 
+using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
 namespace {
@@ -100,12 +101,12 @@ void Tour()
 {
     for (const QString &name : kWindows)
         Windows::Show(name);
-    auto *runes = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+    auto *runes = Windows::Find<frmMain>();
     for (int rune = 1; rune <= 33; ++rune) {
         Click(runes->RuneImage(rune));
         QCoreApplication::processEvents();
     }
-    auto *words = Windows::Find<frmRuneWord>(QStringLiteral("frmRuneWord"));
+    auto *words = Windows::Find<frmRuneWord>();
     for (int sort = 0; sort < SortEntries().size(); ++sort) {
         QTest::keyClick(words->cmbSorted, Qt::Key_Down);
         QListWidget *list = words->lstWordList;
@@ -115,12 +116,12 @@ void Tour()
             QCoreApplication::processEvents();
         }
     }
-    auto *gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+    auto *gems = Windows::Find<frmGemz>();
     for (Label *cell : gems->Cells) {
         Click(cell);
         QCoreApplication::processEvents();
     }
-    auto *mercs = Windows::Find<frmMerc>(QStringLiteral("frmMerc"));
+    auto *mercs = Windows::Find<frmMerc>();
     for (QWidget *portrait : {mercs->Image1, mercs->Image2, mercs->Image3, mercs->Image4}) {
         Click(portrait);
         QCoreApplication::processEvents();
@@ -133,10 +134,10 @@ void OpenAndUse(int round)
     for (const QString &name : kWindows)
         Windows::Show(name);
 
-    auto *runes = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+    auto *runes = Windows::Find<frmMain>();
     Click(runes->RuneImage(1 + round % 33));
 
-    auto *words = Windows::Find<frmRuneWord>(QStringLiteral("frmRuneWord"));
+    auto *words = Windows::Find<frmRuneWord>();
     // Down in the sort box chooses the next sort entry; each choice fills the list again.
     for (int i = 0; i <= round % SortEntries().size(); ++i)
         QTest::keyClick(words->cmbSorted, Qt::Key_Down);
@@ -145,10 +146,10 @@ void OpenAndUse(int round)
     list->scrollToItem(item);
     ClickAt(list->viewport(), list->visualItemRect(item).center());
 
-    auto *gems = Windows::Find<frmGemz>(QStringLiteral("frmGemz"));
+    auto *gems = Windows::Find<frmGemz>();
     Click(gems->Cells.at(std::size_t(round % GemCount)));
 
-    auto *mercs = Windows::Find<frmMerc>(QStringLiteral("frmMerc"));
+    auto *mercs = Windows::Find<frmMerc>();
     Click(mercs->findChild<QWidget *>(QStringLiteral("Image%1").arg(1 + round % 4)));
 
     // Everything is drawn once.
@@ -170,7 +171,7 @@ void Close(int round)
         Windows::Unload(QStringLiteral("frmPics"));
         break;
     case 2: { // the front screen's minimise step, then the close boxes of what it leaves open
-        auto *front = Windows::Find<frmFront>(QStringLiteral("frmFront"));
+        auto *front = Windows::Find<frmFront>();
         front->Command7->click();
         for (const QString &name : kStayOpen)
             Windows::Find(name)->close();
@@ -185,7 +186,7 @@ void Close(int round)
 
 QString KiB(qint64 bytes)
 {
-    return QString::number(double(bytes) / 1024.0, 'f', 1) + " KiB";
+    return QString::number(double(bytes) / 1024.0, 'f', 1) + u" KiB"_s;
 }
 
 } // namespace
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMemory)
+ENCYCLOPEDIA_TEST_MAIN(TestMemory)
 #include "tst_memory.moc"

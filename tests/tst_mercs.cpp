@@ -3,7 +3,7 @@
 // minimise step and the close box.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "mercs/frmMerc.h"
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(front);
         QTRY_VERIFY(front->frmRemote->isVisible());
         Click(front->Command5);
-        QPointer<frmMerc> guide = Windows::Find<frmMerc>(QStringLiteral("frmMerc"));
+        QPointer<frmMerc> guide = Windows::Find<frmMerc>();
         QVERIFY(guide);
         QVERIFY(guide->isVisible());
         Click(guide->Image2);
@@ -407,14 +407,14 @@ private slots:
         Click(front->Command7);
         QVERIFY(front->isMinimized());
         QVERIFY(guide);
-        QCOMPARE(Windows::Find<frmMerc>(QStringLiteral("frmMerc")), guide.data());
+        QCOMPARE(Windows::Find<frmMerc>(), guide.data());
         QVERIFY(guide->isVisible());
         QCOMPARE(guide->lblMercName->text(), QStringLiteral("Desert Mercenaries"));
         QCOMPARE(guide->lblInfo->toPlainText(), text);
 
         // Shown again while it is open: the same window, unchanged.
         Click(front->Command5);
-        QCOMPARE(Windows::Find<frmMerc>(QStringLiteral("frmMerc")), guide.data());
+        QCOMPARE(Windows::Find<frmMerc>(), guide.data());
         QCOMPARE(guide->lblMercName->text(), QStringLiteral("Desert Mercenaries"));
         QCOMPARE(guide->lblInfo->toPlainText(), text);
     }
@@ -434,5 +434,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMercs)
+ENCYCLOPEDIA_TEST_MAIN(TestMercs)
 #include "tst_mercs.moc"

@@ -2,7 +2,8 @@
 // selecting runes by clicking their pictures, and how it is shown, closed and shown again.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "runes/frmMain.h"
@@ -725,14 +726,14 @@ private slots:
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
         Click(front->Command1);
-        auto *window = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+        auto *window = Windows::Find<frmMain>();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->lblName->text(), QStringLiteral("El"));
         Click(window->imgBer);
 
         Click(front->Command1);
-        QCOMPARE(Windows::Find<frmMain>(QStringLiteral("frmMain")), window);
+        QCOMPARE(Windows::Find<frmMain>(), window);
         QCOMPARE(LoadedRuneWindows(), 1);
         QVERIFY(window->isVisible());
         QCOMPARE(window->lblName->text(), QStringLiteral("Ber"));
@@ -745,7 +746,7 @@ private slots:
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
         Click(front->Command1);
-        QPointer<frmMain> first = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+        QPointer<frmMain> first = Windows::Find<frmMain>();
         QVERIFY(first);
         Click(first->imgBer);
 
@@ -757,7 +758,7 @@ private slots:
         RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());
         Click(front->Command1);
-        auto *window = Windows::Find<frmMain>(QStringLiteral("frmMain"));
+        auto *window = Windows::Find<frmMain>();
         QVERIFY(window);
         QCOMPARE(window->lblName->text(), QStringLiteral("El"));
         QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
@@ -785,5 +786,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRunes)
+ENCYCLOPEDIA_TEST_MAIN(TestRunes)
 #include "tst_runes.moc"

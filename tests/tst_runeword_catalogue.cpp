@@ -725,5 +725,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRuneWordCatalogue)
+ENCYCLOPEDIA_TEST_MAIN(TestRuneWordCatalogue)
 #include "tst_runeword_catalogue.moc"

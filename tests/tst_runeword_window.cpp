@@ -2,7 +2,8 @@
 // with the mouse and the keyboard, typing into the sort box, the rules button, and closing.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "app/windows.h"
 #include "runewords/frmRuneWord.h"
 #include "runewords/modLists.h"
@@ -521,5 +522,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRuneWordWindow)
+ENCYCLOPEDIA_TEST_MAIN(TestRuneWordWindow)
 #include "tst_runeword_window.moc"

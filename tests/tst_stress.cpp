@@ -435,7 +435,7 @@ bool Session::clickSomewhere()
 
 bool Session::clickFrontButton()
 {
-    auto *front = Windows::Find<frmFront>(kFront);
+    auto *front = Windows::Find<frmFront>();
     if (!front || !reachable().contains(front))
         return false;
     // Now and then the exit button, which ends the program (and a new one starts).
@@ -460,7 +460,7 @@ bool Session::clickFrontButton()
 
 bool Session::exitProgram()
 {
-    auto *front = Windows::Find<frmFront>(kFront);
+    auto *front = Windows::Find<frmFront>();
     const QPoint point = front->Command8->mapTo(front, front->Command8->rect().center());
     note(QStringLiteral("click frmFront on the button Command8: the program ends"));
     ++counts_[QStringLiteral("program ends")];
@@ -1001,7 +1001,7 @@ bool Session::check(QString *failure)
     }
     closed_.clear();
 
-    auto *front = Windows::Find<frmFront>(kFront);
+    auto *front = Windows::Find<frmFront>();
     if (!front) {
         *failure = QStringLiteral("the front screen is gone");
         return false;
@@ -1115,5 +1115,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStress)
+ENCYCLOPEDIA_TEST_MAIN(TestStress)
 #include "tst_stress.moc"

@@ -3,7 +3,8 @@
 // with the front screen's minimise step.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "upgrade/frmPics.h"
@@ -13,6 +14,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -25,7 +28,7 @@ frmUp *ShowGuide()
 
 frmPics *Bank()
 {
-    return Windows::Find<frmPics>(QStringLiteral("frmPics"));
+    return Windows::Find<frmPics>();
 }
 
 QImage ImageOf(const Image *image)
@@ -102,8 +105,8 @@ private slots:
 
         // Counting from 1: empty entries between the groups, a header right after each.
         const QList<int> empty{47, 64, 81, 87, 104, 130};
-        const QStringList headers{"-= ARMOR =-", "-=BELT=-", "-=BOOTS=-", "-=CIRCLET=-",
-                                  "-=GLOVES=-",  "-=HELM=-", "-=SHIELD=-"};
+        const QStringList headers{u"-= ARMOR =-"_s, u"-=BELT=-"_s, u"-=BOOTS=-"_s, u"-=CIRCLET=-"_s,
+                                  u"-=GLOVES=-"_s,  u"-=HELM=-"_s, u"-=SHIELD=-"_s};
         for (int i = 0; i < list.size(); ++i)
             QCOMPARE(list.at(i).isEmpty(), empty.contains(i + 1));
         QCOMPARE(list.at(0), headers.at(0));
@@ -112,12 +115,12 @@ private slots:
 
         // The armour group's one break in the alphabet, and the shields' own order.
         const int chain = int(list.indexOf(QStringLiteral("Chain Mail")));
-        QCOMPARE(list.mid(chain, 3), (QStringList{"Chain Mail", "Cuirass", "Chaos Armor"}));
+        QCOMPARE(list.mid(chain, 3), (QStringList{u"Chain Mail"_s, u"Cuirass"_s, u"Chaos Armor"_s}));
         QCOMPARE(list.mid(130, 4),
-                 (QStringList{"-=SHIELD=-", "Buckler", "Small Shield", "Large Shield"}));
+                 (QStringList{u"-=SHIELD=-"_s, u"Buckler"_s, u"Small Shield"_s, u"Large Shield"_s}));
         QCOMPARE(list.at(46 - 1), QStringLiteral("Wyrmhide"));
         QCOMPARE(list.mid(80, 6),
-                 (QStringList{"", "-=CIRCLET=-", "Circlet", "Coronet", "Diadem", "Tiara"}));
+                 (QStringList{u""_s, u"-=CIRCLET=-"_s, u"Circlet"_s, u"Coronet"_s, u"Diadem"_s, u"Tiara"_s}));
     }
 
     void examplePairTexts()
@@ -380,10 +383,10 @@ private slots:
     void bankHoldsTheRuneIconsAndTheBoard()
     {
         auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
-        const QStringList runes{"el",   "eld", "tir", "nef",   "eth",  "ith", "tal", "ral", "ort",
-                                "thul", "amn", "sol", "shael", "dol",  "hel", "io",  "lum", "ko",
-                                "fal",  "lem", "pul", "um",    "mal",  "ist", "gul", "vex", "ohm",
-                                "lo",   "sur", "ber", "jah",   "cham", "zod"};
+        const QStringList runes{u"el"_s,   u"eld"_s, u"tir"_s, u"nef"_s,   u"eth"_s,  u"ith"_s, u"tal"_s, u"ral"_s, u"ort"_s,
+                                u"thul"_s, u"amn"_s, u"sol"_s, u"shael"_s, u"dol"_s,  u"hel"_s, u"io"_s,  u"lum"_s, u"ko"_s,
+                                u"fal"_s,  u"lem"_s, u"pul"_s, u"um"_s,    u"mal"_s,  u"ist"_s, u"gul"_s, u"vex"_s, u"ohm"_s,
+                                u"lo"_s,   u"sur"_s, u"ber"_s, u"jah"_s,   u"cham"_s, u"zod"_s};
         const int rowStarts[] = {1, 10, 16, 22, 28, 34};
         const int rowTops[] = {120, 840, 1560, 2280, 3000};
         for (int r = 0; r < 5; ++r) {
@@ -454,5 +457,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpgrade)
+ENCYCLOPEDIA_TEST_MAIN(TestUpgrade)
 #include "tst_upgrade.moc"

@@ -4,7 +4,7 @@
 // restores from the taskbar and closes with Alt+F4.
 #include "testsupport.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
 
@@ -19,6 +19,8 @@
 
 #include <cstdlib>
 #include <cstring>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -362,7 +364,7 @@ private slots:
         ClickAndWait(front, front->Command5);
         ClickAndWait(front, front->Command1);
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({"frmFront", "frmHelp", "frmMerc", "frmMain"}), kPatience);
+            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}), kPatience);
 
         ClickAndWait(front, front->Command7);
         QTRY_VERIFY_WITH_TIMEOUT(front->isMinimized(), kPatience);
@@ -378,14 +380,14 @@ private slots:
         OtherProgram other;
         other.activate();
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({"frmFront", "frmHelp", "frmMerc", "other"}), kPatience);
+            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"other"_s}), kPatience);
 
         ActivateFromTaskbar(Connection(), Root(), Id(front));
         QTRY_VERIFY_WITH_TIMEOUT(!front->isMinimized(), kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{QStringLiteral("SKIP_TASKBAR")},
                                   kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({"other", "frmFront", "frmHelp", "frmMerc"}), kPatience);
+            Stacking(), QStringList({u"other"_s, u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}), kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(front->isActiveWindow(), kPatience);
     }
 
@@ -418,5 +420,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktopSession)
+ENCYCLOPEDIA_TEST_MAIN(TestDesktopSession)
 #include "x11_desktop.moc"

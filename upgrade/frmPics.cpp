@@ -1,6 +1,7 @@
 #include "upgrade/frmPics.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "runes/modInfo.h"
 
 #include <QFrame>

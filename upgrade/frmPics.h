@@ -2,7 +2,7 @@
 // upgrading guide reads, beside the rune icons and the gem board with their markings.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Image;
 class Label;

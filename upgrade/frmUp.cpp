@@ -1,7 +1,7 @@
 #include "upgrade/frmUp.h"
 
-#include "app/controls.h"
-#include "app/windows.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "upgrade/frmPics.h"
 #include "upgrade/modUp.h"
 
@@ -33,7 +33,7 @@ void ShowCentred(Image *view, QWidget *frame, const QPixmap &picture)
 
 } // namespace
 
-frmUp::frmUp()
+frmUp::frmUp(const frmPics &bank)
     : Form("frmUp", QStringLiteral("Uping Guide"), 9270, 5190, Border::Sizable,
            StartPosition::CentreScreen)
 {
@@ -78,14 +78,12 @@ frmUp::frmUp()
                   ->bordered()
                   ->centred();
 
-    LoadStep();
+    LoadStep(bank);
 }
 
-void frmUp::LoadStep()
+void frmUp::LoadStep(const frmPics &bank)
 {
-    // The bank is loaded hidden when it is not loaded yet, and stays loaded.
-    const auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
-    const QPixmap picture = bank->img15->picture();
+    const QPixmap picture = bank.img15->picture();
 
     ShowCentred(imgView, Frame1, picture);
     ShowCentred(imgView2, Frame2, picture);

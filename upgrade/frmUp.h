@@ -2,17 +2,19 @@
 // to a list of base items grouped by kind.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Image;
 class Label;
 class QGroupBox;
 class QListWidget;
+class frmPics;
 
 class frmUp : public Form {
     Q_OBJECT
 public:
-    frmUp();
+    // The picture bank the guide reads its pictures from: loaded, never shown.
+    explicit frmUp(const frmPics &bank);
 
     QListWidget *cmbList; // a list box, whatever its name says
     Label *lblNamePre;
@@ -26,5 +28,5 @@ public:
     Label *lblPost;
 
 private:
-    void LoadStep();
+    void LoadStep(const frmPics &bank);
 };

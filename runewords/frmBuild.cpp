@@ -1,6 +1,7 @@
-#include "app/frmBuild.h"
+#include "runewords/frmBuild.h"
 
-#include "app/controls.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 
 #include <QFrame>
 

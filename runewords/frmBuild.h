@@ -1,7 +1,7 @@
 // The rules for building rune words: six numbered rules, a rule line and three notes.
 #pragma once
 
-#include "app/form.h"
+#include "base/form.h"
 
 class Label;
 class QFrame;

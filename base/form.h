@@ -20,10 +20,14 @@ public:
     Form(const char *name, const QString &caption, int clientWidthTw, int clientHeightTw,
          Border border, StartPosition position = StartPosition::CentreScreen);
 
+signals:
+    // Closed with its close box: the window is unloaded from now on and destroyed right after.
+    void unloaded(QWidget *window);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 };
 
-// The open book: the icon of the front screen and the rune, rune word, gem and upgrading
-// windows.
-QIcon BookIcon();
+// To assistive tools each of the program's windows is a window, not a pane inside one. Set up
+// once, with the application.
+void SetUpFormAccessibility();

@@ -1,7 +1,6 @@
-#include "app/form.h"
+#include "base/form.h"
 
-#include "app/controls.h"
-#include "app/windows.h"
+#include "base/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -24,8 +23,6 @@ QAccessibleInterface *FormAccessible(const QString &className, QObject *object)
 Form::Form(const char *name, const QString &caption, int clientWidthTw, int clientHeightTw,
            Border border, StartPosition position)
 {
-    static const bool accessible = (QAccessible::installFactory(&FormAccessible), true);
-    Q_UNUSED(accessible);
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
     setAccessibleName(caption);
@@ -64,14 +61,8 @@ void Form::closeEvent(QCloseEvent *event)
 {
     // The close box unloads the window: it is forgotten at once and destroyed right after.
     event->accept();
-    Windows::Forget(this);
+    emit unloaded(this);
     deleteLater();
 }
 
-QIcon BookIcon()
-{
-    QIcon icon;
-    icon.addPixmap(Picture(QStringLiteral("icons/book32.png")));
-    icon.addPixmap(Picture(QStringLiteral("icons/book16.png")));
-    return icon;
-}
+void SetUpFormAccessibility() { QAccessible::installFactory(&FormAccessible); }

@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "base/controls.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -231,14 +231,4 @@ QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
     box->setCompleter(nullptr);
     box->setAccessibleName(accessibleName);
     return box;
-}
-
-QPixmap Picture(const QString &name)
-{
-    // Every picture is also drawn at twice its size ("name@2x.png"). On a high-density screen
-    // that one is loaded; its file name gives it a device pixel ratio of 2, so it keeps the
-    // logical size of the plain picture and is shown sharp. The lookup is the toolkit's own,
-    // the one its icons use.
-    const QString file = QStringLiteral(":/") + name;
-    return QPixmap(qt_findAtNxFile(file, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
 }

@@ -2,6 +2,8 @@
 // classic fonts, and the clickable label and image controls.
 #pragma once
 
+#include "base/colours.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -30,20 +32,6 @@ constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
 
 void PlaceTw(QWidget *widget, int left, int top, int width, int height);
 
-// Colours are kept as they were designed: BGR literals, &H00BBGGRR&.
-constexpr QRgb FromBgr(quint32 bgr)
-{
-    return 0xff000000u | ((bgr & 0xffu) << 16) | (bgr & 0xff00u) | ((bgr >> 16) & 0xffu);
-}
-
-namespace Colour {
-constexpr QRgb Black = FromBgr(0x00000000);
-constexpr QRgb White = FromBgr(0x00FFFFFF);
-constexpr QRgb Green = FromBgr(0x0000FF00);
-constexpr QRgb Yellow = FromBgr(0x0000FFFF);
-constexpr QRgb Red = FromBgr(0x000000FF);
-constexpr QRgb OliveGold = FromBgr(0x0000C0C0);
-} // namespace Colour
 
 // "MS Sans Serif" and "MS Serif", or the desktop's nearest match (Liberation Sans and
 // Liberation Serif, metric twins of the fonts the layouts were measured with). Sizes are
@@ -143,7 +131,3 @@ protected:
 // matched to one. Named for assistive tools by what it is for; the text field reads as its value.
 QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
                             const QString &accessibleName);
-
-// The application's pictures, from the embedded resources. On a high-density screen the
-// picture drawn at twice the size, with a device pixel ratio of 2.
-QPixmap Picture(const QString &name);
