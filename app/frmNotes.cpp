@@ -24,12 +24,7 @@ frmNotes::frmNotes()
                        TwipRect(6600, 2040, 2655, 375));
 
     // The rule runs from x 9240 back to x 120 at y 2520, three pixels thick.
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    Line1->setLineWidth(3);
-    Line1->setGeometry(Twips(120), Twips(2520) - 1, Twips(9240) - Twips(120) + 1, 3);
+    Line1 = HorizontalRule(this, "Line1", 9240, 120, 2520, 3);
 
     Image1 = new Image(this, "Image1", TwipRect(3840, 2760, 1605, 780));
     Image1->setPicture(Picture(QStringLiteral("notes/emblem.png")));

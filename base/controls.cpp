@@ -1,6 +1,7 @@
 #include "base/controls.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QFontDatabase>
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+
+#include <algorithm>
 
 void PlaceTw(QWidget *widget, int left, int top, int width, int height)
 {
@@ -68,26 +71,43 @@ void SetBackColour(QWidget *widget, QRgb colour)
     widget->setAutoFillBackground(true);
 }
 
-void ClickTracker::press(QMouseEvent *event)
+ClickableLabel::ClickableLabel(QWidget *parent, const char *name, QRect twips) : QLabel(parent)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(twips);
+}
+
+bool ClickableLabel::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::clicked));
+}
+
+void ClickableLabel::setSingleBorder()
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-bool ClickTracker::release(QMouseEvent *event, const QRect &rect)
+void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect.contains(event->position().toPoint());
+                       && rect().contains(event->position().toPoint());
     pressed_ = false;
-    return click;
+    if (click)
+        emit clicked();
 }
 
 Label::Label(QWidget *parent, const char *name, const QString &text, QRect twips)
-    : QLabel(text, parent)
+    : ClickableLabel(parent, name, twips)
 {
-    setObjectName(QLatin1String(name));
-    setGeometry(twips);
+    setText(text);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
@@ -97,8 +117,7 @@ Label::Label(QWidget *parent, const char *name, const QString &text, QRect twips
 
 Label *Label::bordered()
 {
-    setFrameShape(QFrame::Box);
-    setLineWidth(1);
+    setSingleBorder();
     return this;
 }
 
@@ -126,23 +145,8 @@ Label *Label::withFont(const QFont &font)
     return this;
 }
 
-bool Label::takesClicks() const
+Image::Image(QWidget *parent, const char *name, QRect twips) : ClickableLabel(parent, name, twips)
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked));
-}
-
-void Label::mousePressEvent(QMouseEvent *event) { click_.press(event); }
-
-void Label::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (click_.release(event, rect()))
-        emit clicked();
-}
-
-Image::Image(QWidget *parent, const char *name, QRect twips) : QLabel(parent)
-{
-    setObjectName(QLatin1String(name));
-    setGeometry(twips);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The window names the picture after what it shows; a control name says nothing.
 }
@@ -161,8 +165,7 @@ Image *Image::autoSized()
 
 Image *Image::bordered()
 {
-    setFrameShape(QFrame::Box);
-    setLineWidth(1);
+    setSingleBorder();
     return this;
 }
 
@@ -191,17 +194,18 @@ void Image::paintEvent(QPaintEvent *event)
     painter.drawPixmap(contentsRect(), pixmap());
 }
 
-bool Image::takesClicks() const
+QFrame *HorizontalRule(QWidget *parent, const char *name, int fromTw, int toTw, int yTw,
+                       int thickness)
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&Image::clicked));
-}
-
-void Image::mousePressEvent(QMouseEvent *event) { click_.press(event); }
-
-void Image::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (click_.release(event, rect()))
-        emit clicked();
+    auto *rule = new QFrame(parent);
+    rule->setObjectName(QLatin1String(name));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setLineWidth(thickness);
+    const int left = Twips(std::min(fromTw, toTw));
+    const int right = Twips(std::max(fromTw, toTw));
+    rule->setGeometry(left, Twips(yTw) - thickness / 2, right - left + 1, thickness);
+    return rule;
 }
 
 ListBox::ListBox(QWidget *parent, const char *name, QRect twips) : QListWidget(parent)

@@ -12,6 +12,7 @@
 #include <QRect>
 
 class QComboBox;
+class QFrame;
 class QMouseEvent;
 
 // The layouts are written in twips: 1/1440 inch, 15 twips to one logical pixel.
@@ -32,7 +33,6 @@ constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
 
 void PlaceTw(QWidget *widget, int left, int top, int width, int height);
 
-
 // "MS Sans Serif" and "MS Serif", or the desktop's nearest match (Liberation Sans and
 // Liberation Serif, metric twins of the fonts the layouts were measured with). Sizes are
 // in points at 96 dots per inch, turned into logical pixels like the twips.
@@ -45,11 +45,23 @@ QFont DefaultDialogFont();
 void SetTextColour(QWidget *widget, QRgb colour);
 void SetBackColour(QWidget *widget, QRgb colour);
 
-// A click as the user makes it: pressed and released with the left button on the same control.
-class ClickTracker {
+// What labels and images share: a place in twips, an optional single border, and clicks as the
+// user makes them (pressed and released with the left button on the same control).
+class ClickableLabel : public QLabel {
+    Q_OBJECT
 public:
-    void press(QMouseEvent *event);
-    bool release(QMouseEvent *event, const QRect &rect);
+    ClickableLabel(QWidget *parent, const char *name, QRect twips);
+
+    // Whether anything answers its clicks.
+    bool takesClicks() const;
+
+signals:
+    void clicked();
+
+protected:
+    void setSingleBorder();
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool pressed_ = false;
@@ -57,7 +69,7 @@ private:
 
 // A label: wraps at word boundaries within its own width, clips at its height, and reports
 // clicks. Without a back colour it is transparent, yet it still takes the clicks made on it.
-class Label : public QLabel {
+class Label : public ClickableLabel {
     Q_OBJECT
 public:
     Label(QWidget *parent, const char *name, const QString &text, QRect twips);
@@ -67,24 +79,11 @@ public:
     Label *textColour(QRgb colour);
     Label *backColour(QRgb colour);
     Label *withFont(const QFont &font);
-
-    // Whether anything answers its clicks.
-    bool takesClicks() const;
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    ClickTracker click_;
 };
 
 // An image control: shows its picture at the picture's own size from its top left corner, or
 // stretched over the whole control, and reports clicks.
-class Image : public QLabel {
+class Image : public ClickableLabel {
     Q_OBJECT
 public:
     Image(QWidget *parent, const char *name, QRect twips);
@@ -98,21 +97,17 @@ public:
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return pixmap(); }
 
-    // Whether anything answers its clicks.
-    bool takesClicks() const;
-
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool autoSize_ = false;
-    ClickTracker click_;
 };
+
+// A horizontal rule of the given thickness in pixels, from one place to another on a line,
+// in twips: both ends included.
+QFrame *HorizontalRule(QWidget *parent, const char *name, int fromTw, int toTw, int yTw,
+                       int thickness);
 
 // A list box as the windows use it: an entry becomes current only when the user chooses one.
 // Getting the focus with nothing chosen chooses nothing, so the first arrow key chooses the

@@ -43,12 +43,7 @@ frmBuild::frmBuild()
                        TwipRect(120, 1560, 6855, 255));
 
     // A thin rule from x 120 to x 8760 at y 1920.
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Plain);
-    Line1->setLineWidth(1);
-    Line1->setGeometry(Twips(120), Twips(1920), Twips(8760) - Twips(120) + 1, 1);
+    Line1 = HorizontalRule(this, "Line1", 120, 8760, 1920, 1);
 
     Label11 = (new Label(this, "Label11", QStringLiteral("Note:"), TwipRect(120, 2040, 1215, 255)))
                   ->withFont(heading);

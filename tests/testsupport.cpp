@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "app/frmFront.h"
 #include "app/windows.h"
 
 #include <QComboBox>
@@ -21,6 +22,24 @@ void RestoreFromTaskbar(QWidget *window)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("window %s did not become active", qPrintable(window->objectName()));
+}
+
+frmFront *ShowFrontWithPanel()
+{
+    auto *front = Windows::Show<frmFront>();
+    if (!front || !QTest::qWaitForWindowExposed(front))
+        qWarning("the front screen was not exposed");
+    auto *panel = front ? front->findChild<QWidget *>(QStringLiteral("frmRemote")) : nullptr;
+    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }))
+        qWarning("the navigation panel did not appear");
+    return front;
+}
+
+void ClickEntry(QListWidget *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    ClickAt(list->viewport(), list->visualItemRect(item).center());
 }
 
 void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }

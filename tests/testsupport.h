@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QListWidget;
+class frmFront;
 
 namespace TestSupport {
 
@@ -30,9 +31,15 @@ template <class T> T *Control(QWidget *window, const char *name)
 // The desktop bringing a minimised window back, as a taskbar does: restored and activated.
 void RestoreFromTaskbar(QWidget *window);
 
+// The front screen as the program starts it, once its navigation panel shows (half a second).
+frmFront *ShowFrontWithPanel();
+
 // A left click at the centre of a widget (or at a point of it).
 void Click(QWidget *widget);
 void ClickAt(QWidget *widget, QPoint point);
+
+// A click on a list entry where the user sees it: scrolled into view first.
+void ClickEntry(QListWidget *list, int row);
 
 // The texts of a list box's or a combo box's entries, in order.
 QStringList Entries(const QListWidget *list);

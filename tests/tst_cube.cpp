@@ -29,13 +29,6 @@ frmCube *ShowCube()
     return static_cast<frmCube *>(ShowWindow(QStringLiteral("frmCube")));
 }
 
-void ClickEntry(QListWidget *list, int row)
-{
-    QListWidgetItem *item = list->item(row);
-    list->scrollToItem(item);
-    ClickAt(list->viewport(), list->visualItemRect(item).center());
-}
-
 } // namespace
 
 class TestCube : public QObject {

@@ -30,14 +30,6 @@ int TopLevelCount(const QString &name)
     return count;
 }
 
-frmFront *ShowFrontWithPanel()
-{
-    auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-    if (front && !QTest::qWaitFor([front] { return front->frmRemote->isVisible(); }))
-        qWarning("the navigation panel did not appear");
-    return front;
-}
-
 // Every text the information windows show through a label, with its place in twips and its
 // font (pixel size, bold, underlined).
 struct LabelRow {

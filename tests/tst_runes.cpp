@@ -268,14 +268,6 @@ int RuneNumber(const QString &name)
     return 0;
 }
 
-frmFront *ShowFrontWithPanel()
-{
-    auto *front = qobject_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-    if (front && !QTest::qWaitFor([front] { return front->frmRemote->isVisible(); }))
-        qWarning("the navigation panel did not appear");
-    return front;
-}
-
 int LoadedRuneWindows()
 {
     int count = 0;

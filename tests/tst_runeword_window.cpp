@@ -50,14 +50,6 @@ QString TextFor(const QString &label)
     return record ? CrlfToLf(InfoText(*record)) : QString();
 }
 
-// Clicks a list entry where the user sees it.
-void ClickEntry(QListWidget *list, int row)
-{
-    QListWidgetItem *item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
 int RowOf(const QListWidget *list, const QString &text)
 {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);

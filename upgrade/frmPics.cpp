@@ -32,17 +32,6 @@ private:
     QRgb fill_;
 };
 
-QFrame *MakeLine(QWidget *parent, const char *name, int x1, int y1, int x2)
-{
-    // A horizontal line, one pixel high.
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    line->setGeometry(Twips(x1), Twips(y1), Twips(x2) - Twips(x1) + 1, 1);
-    return line;
-}
 
 struct ItemPicture {
     Image *frmPics::*member;
@@ -193,8 +182,8 @@ frmPics::frmPics()
     Image34->setPicture(Picture(QStringLiteral("gems/board.png")));
     Image34->setAccessibleName(QStringLiteral("Gem board"));
 
-    Line1 = MakeLine(this, "Line1", 120, 720, 4320);
-    Line2 = MakeLine(this, "Line2", 120, 2160, 4320);
+    Line1 = HorizontalRule(this, "Line1", 120, 4320, 720, 1);
+    Line2 = HorizontalRule(this, "Line2", 120, 4320, 2160, 1);
 
     // The tier colours of the rune rows: first row; second and third; fourth and fifth.
     Shape1 = new Circle(this, "Shape1", TwipRect(5280, 120, 495, 495), Colour::Green);
