@@ -356,7 +356,7 @@ bool IsLadderOnly(const RuneWordRecord &record)
         return keys;
     }();
     return ladderOnly.contains(NameKey(record.Label)) ||
-           (!record.AliasLabel.isEmpty() && ladderOnly.contains(NameKey(record.AliasLabel)));
+           ladderOnly.contains(NameKey(record.AliasLabel));
 }
 
 bool IsKind(const RuneWordRecord &record, WordKind kind)

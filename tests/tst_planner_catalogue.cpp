@@ -289,6 +289,16 @@ private slots:
         QTest::newRow("no recipe makes El") << u"(2) Steel"_s << u"Tir, 5 Eld"_s << u"Needs El"_s
                                             << u"Missing: El\r\n"
                                                u"No cube path makes El from your spare runes."_s;
+        QTest::newRow("a count below 0 counts as none")
+            << u"(3) Enigma"_s << u"-2 Jah, Ith, 6 Sur"_s
+            << u"Cube: Ber, Jah from 6 Sur + Flawless Amethist + Flawless Saphire"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Sur + Flawless Amethist into Ber (3 times)\r\n"
+               u"Cube 2 Ber + Flawless Saphire into Jah"_s;
+        QTest::newRow("a count above 99 counts as 99")
+            << u"(3) Bone"_s << u"Sol, 400 Lum"_s << u"Needs 2 Um"_s
+            << u"Missing: 2 Um\r\n"
+               u"No cube path makes 2 Um from your spare runes."_s;
     }
 
     void plan()
@@ -482,6 +492,44 @@ private slots:
         WordFilter filter;
         filter.Search = search;
         QCOMPARE(LabelsMatching(filter), labels);
+    }
+
+    // A word with a different text in each place the search looks.
+    void searchLooksInEveryText_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("label") << u"alpha"_s << true;
+        QTest::newRow("second label") << u"india"_s << true;
+        QTest::newRow("title") << u"bravo"_s << true;
+        QTest::newRow("rune line") << u"zod"_s << true;
+        QTest::newRow("effect") << u"charlie"_s << true;
+        QTest::newRow("first section's header") << u"delta"_s << true;
+        QTest::newRow("first section's line") << u"echo"_s << true;
+        QTest::newRow("second section's header") << u"foxtrot"_s << true;
+        QTest::newRow("second section's line") << u"golf"_s << true;
+        QTest::newRow("note") << u"hotel"_s << true;
+        QTest::newRow("part of a word, any case") << u"HARL"_s << true;
+        QTest::newRow("words from two places") << u"charlie golf"_s << true;
+        QTest::newRow("a word found nowhere") << u"kilo"_s << false;
+        QTest::newRow("one word found, one not") << u"charlie kilo"_s << false;
+        QTest::newRow("across two places") << u"charliedelta"_s << false;
+    }
+
+    void searchLooksInEveryText()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, matches);
+        RuneWordRecord record;
+        record.Label = u"(2) Alpha"_s;
+        record.AliasLabel = u"(2) India"_s;
+        record.Title = u"Bravo"_s;
+        record.Runes = u"ZOD - EL"_s;
+        record.Effects = {u"Charlie"_s};
+        record.Sections = {WordSection{u"Delta"_s, {u"Echo"_s}},
+                           WordSection{u"Foxtrot"_s, {u"Golf"_s}}};
+        record.Note = u"Hotel"_s;
+        QCOMPARE(MatchesSearch(record, search), matches);
     }
 
     void emptySearchMatchesEveryWord_data()
