@@ -1,0 +1,391 @@
+#include "planner/modPlanner.h"
+
+#include "runewords/modLists.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kBreak = u"\r\n"_s;
+
+std::size_t Index(int runeNumber)
+{
+    return static_cast<std::size_t>(runeNumber - 1);
+}
+
+// 1 to 33 for a rune's name in any case, 0 for any other text.
+int RuneNumber(QStringView name)
+{
+    for (const RuneEntry &rune : AllRunes()) {
+        if (name.compare(rune.Name, Qt::CaseInsensitive) == 0)
+            return rune.Number;
+    }
+    return 0;
+}
+
+RuneCounts RunesTaken(const RuneWordRecord &record)
+{
+    RuneCounts taken{};
+    for (const int number : RuneLine(record)) {
+        if (number > 0)
+            ++taken[Index(number)];
+    }
+    return taken;
+}
+
+// The runes each catalogue word takes, read once.
+const std::vector<RuneCounts> &CatalogueRunesTaken()
+{
+    static const std::vector<RuneCounts> taken = [] {
+        std::vector<RuneCounts> all;
+        all.reserve(AllRuneWords().size());
+        for (const RuneWordRecord &record : AllRuneWords())
+            all.push_back(RunesTaken(record));
+        return all;
+    }();
+    return taken;
+}
+
+int PlaceOf(const RuneWordRecord &record)
+{
+    const std::vector<RuneWordRecord> &records = AllRuneWords();
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&record](const RuneWordRecord &r) { return &r == &record; });
+    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+}
+
+struct CubeWork {
+    bool Feasible = false;
+    RuneCounts From{};
+    RuneCounts Transmutes{};
+};
+
+// Whether the cube makes the demanded runes from the pool, and how. Recipes only go upward, so
+// from the highest rune down each demand is best met from the pool first and only the
+// shortfall cubed from the rune below; that shortfall adds to the demand one rune lower.
+CubeWork CubeFromPool(RuneCounts demand, const RuneCounts &pool)
+{
+    CubeWork work;
+    int poolBelow = std::accumulate(pool.begin(), pool.end(), 0);
+    for (int number = RuneCount; number >= 1; --number) {
+        const std::size_t i = Index(number);
+        poolBelow -= pool[i];
+        const int taken = std::min(pool[i], demand[i]);
+        work.From[i] = taken;
+        const int shortfall = demand[i] - taken;
+        if (shortfall == 0)
+            continue;
+        const int perTransmute = Rune(number).RecipeRuneCount;
+        if (number == 1 || perTransmute <= 0)
+            return work;
+        demand[i - 1] += shortfall * perTransmute;
+        // Each rune of a demand comes from the pool at or below its rune, so a demand beyond
+        // that pool can never be met; stopping here also keeps the products small.
+        if (demand[i - 1] > poolBelow)
+            return work;
+        work.Transmutes[i] = shortfall;
+    }
+    work.Feasible = true;
+    return work;
+}
+
+WordPlan MakePlan(const RuneWordRecord &record, int place, const RuneCounts &taken,
+                  const RuneCounts &owned)
+{
+    WordPlan plan;
+    plan.Word = &record;
+    plan.Place = place;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const int count = std::clamp(owned[i], 0, MaxOwnedRunes);
+        plan.Missing[i] = std::max(0, taken[i] - count);
+        plan.Spare[i] = std::max(0, count - taken[i]);
+        plan.MissingCopies += plan.Missing[i];
+    }
+    if (plan.MissingCopies == 0) {
+        plan.Status = PlanStatus::Ready;
+        return plan;
+    }
+    const CubeWork work = CubeFromPool(plan.Missing, plan.Spare);
+    if (work.Feasible) {
+        plan.Status = PlanStatus::Cube;
+        plan.CubeFrom = work.From;
+        plan.Transmutes = work.Transmutes;
+    }
+    return plan;
+}
+
+// "Jah" for one copy, "2 Jah" for more.
+QString CountedName(int count, int runeNumber)
+{
+    const QString &name = Rune(runeNumber).Name;
+    return count > 1 ? QString::number(count) + u' ' + name : name;
+}
+
+// The runes of the counts in rune order, comma-separated; with alwaysCount, "1 Jah" too.
+QString RuneList(const RuneCounts &counts, bool alwaysCount = false)
+{
+    QStringList names;
+    for (int number = 1; number <= RuneCount; ++number) {
+        const int count = counts[Index(number)];
+        if (count <= 0)
+            continue;
+        names << (alwaysCount ? QString::number(count) + u' ' + Rune(number).Name
+                              : CountedName(count, number));
+    }
+    return names.join(u", "_s);
+}
+
+// One recipe done `times` times: "2 Sur + Flawless Amethist into Ber (2 times)".
+QString RecipeText(int runeNumber, int times)
+{
+    const RuneEntry &made = Rune(runeNumber);
+    QString text = QString::number(made.RecipeRuneCount) + u' ' + Rune(runeNumber - 1).Name;
+    if (made.RecipeGem)
+        text += u" + "_s + *made.RecipeGem;
+    text += u" into "_s + made.Name;
+    if (times > 1)
+        text += u" ("_s + QString::number(times) + u" times)"_s;
+    return text;
+}
+
+// The recipes of a cube plan, lowest first.
+QStringList RecipeTexts(const RuneCounts &transmutes)
+{
+    QStringList recipes;
+    for (int number = 1; number <= RuneCount; ++number) {
+        if (const int times = transmutes[Index(number)]; times > 0)
+            recipes << RecipeText(number, times);
+    }
+    return recipes;
+}
+
+QString CubeStatusText(const WordPlan &plan)
+{
+    QString text = u"Cube: "_s + RuneList(plan.Missing) + u" from "_s +
+                   RuneList(plan.CubeFrom, /*alwaysCount=*/true);
+    for (int number = 1; number <= RuneCount; ++number) {
+        const RuneEntry &made = Rune(number);
+        if (plan.Transmutes[Index(number)] > 0 && made.RecipeGem)
+            text += u" + "_s + *made.RecipeGem;
+    }
+    return text;
+}
+
+QStringList NeedsDetailLines(const WordPlan &plan)
+{
+    QStringList lines{u"Missing: "_s + RuneList(plan.Missing)};
+    bool eachAlone = true;
+    for (int number = 1; number <= RuneCount; ++number) {
+        const int count = plan.Missing[Index(number)];
+        if (count <= 0)
+            continue;
+        RuneCounts demand{};
+        demand[Index(number)] = count;
+        const CubeWork alone = CubeFromPool(demand, plan.Spare);
+        if (alone.Feasible) {
+            lines << CountedName(count, number) + u": cube "_s +
+                         RecipeTexts(alone.Transmutes).join(u", then "_s);
+        } else {
+            lines << u"No cube path makes "_s + CountedName(count, number) +
+                         u" from your spare runes."_s;
+            eachAlone = false;
+        }
+    }
+    if (eachAlone)
+        lines << u"Your spare runes cannot make them all at once."_s;
+    return lines;
+}
+
+// The name a word is known by, for comparing: "(4) Voice Of Reason" and "Voice of Reason" both
+// give "voiceofreason", "(3) Law Bringer" gives "lawbringer".
+QString NameKey(const QString &label)
+{
+    QString key;
+    const qsizetype close = label.startsWith(u'(') ? label.indexOf(u')') : -1;
+    for (const QChar c : QStringView(label).sliced(close + 1)) {
+        if (c.isLetterOrNumber())
+            key += c.toLower();
+    }
+    return key;
+}
+
+// The words of each kind's list, by label.
+const QSet<QString> &KindLabels(WordKind kind)
+{
+    static const std::array<QSet<QString>, 5> labels = [] {
+        const std::array<QString, 5> sortEntries{QString(), u"Sorted By: Armor"_s,
+                                                 u"Sorted By: Helms"_s, u"Sorted By: Shields"_s,
+                                                 u"Sorted By: Weapons"_s};
+        std::array<QSet<QString>, 5> sets;
+        for (std::size_t k = 1; k < sortEntries.size(); ++k) {
+            for (const QString &entry : *WordListFor(sortEntries[k])) {
+                if (const RuneWordRecord *record = FindByLabel(entry))
+                    sets[k].insert(record->Label);
+            }
+        }
+        return sets;
+    }();
+    return labels[static_cast<std::size_t>(kind)];
+}
+
+QStringList SearchTerms(const QString &search)
+{
+    return search.simplified().split(u' ', Qt::SkipEmptyParts);
+}
+
+bool ContainsTerm(const RuneWordRecord &record, const QString &term)
+{
+    const auto has = [&term](const QString &text) {
+        return text.contains(term, Qt::CaseInsensitive);
+    };
+    const auto anyHas = [&has](const QStringList &lines) {
+        return std::any_of(lines.begin(), lines.end(), has);
+    };
+    return has(record.Label) || has(record.AliasLabel) || has(record.Title) || has(record.Runes) ||
+           anyHas(record.Effects) || has(record.Sections[0].Header) ||
+           anyHas(record.Sections[0].Lines) || has(record.Sections[1].Header) ||
+           anyHas(record.Sections[1].Lines) || has(record.Note);
+}
+
+bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
+{
+    return std::all_of(terms.begin(), terms.end(),
+                       [&record](const QString &term) { return ContainsTerm(record, term); });
+}
+
+bool MatchesKindAndSockets(const RuneWordRecord &record, const WordFilter &filter)
+{
+    return IsKind(record, filter.Kind) &&
+           (filter.Sockets == 0 || SocketCount(record) == filter.Sockets);
+}
+
+} // namespace
+
+std::vector<int> RuneLine(const RuneWordRecord &record)
+{
+    std::vector<int> numbers;
+    for (const QStringView name : QStringView(record.Runes).split(u'-'))
+        numbers.push_back(RuneNumber(name.trimmed()));
+    return numbers;
+}
+
+int SocketCount(const RuneWordRecord &record)
+{
+    const QString &label = record.Label;
+    const qsizetype close = label.indexOf(u')');
+    if (!label.startsWith(u'(') || close < 0)
+        return 0;
+    return QStringView(label).sliced(1, close - 1).toInt();
+}
+
+WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned)
+{
+    return MakePlan(record, PlaceOf(record), RunesTaken(record), owned);
+}
+
+std::vector<WordPlan> PlanAll(const RuneCounts &owned)
+{
+    const std::vector<RuneWordRecord> &records = AllRuneWords();
+    const std::vector<RuneCounts> &taken = CatalogueRunesTaken();
+    std::vector<WordPlan> plans;
+    plans.reserve(records.size());
+    for (std::size_t place = 0; place < records.size(); ++place)
+        plans.push_back(MakePlan(records[place], static_cast<int>(place), taken[place], owned));
+    return plans;
+}
+
+QString PlanStatusText(const WordPlan &plan)
+{
+    switch (plan.Status) {
+    case PlanStatus::Ready:
+        return u"Ready"_s;
+    case PlanStatus::Cube:
+        return CubeStatusText(plan);
+    case PlanStatus::Needs:
+        return u"Needs "_s + RuneList(plan.Missing);
+    }
+    return {};
+}
+
+QString PlanDetailText(const WordPlan &plan)
+{
+    switch (plan.Status) {
+    case PlanStatus::Ready:
+        return u"You have every rune."_s;
+    case PlanStatus::Cube: {
+        QStringList lines{u"Cube from your spare runes:"_s};
+        for (const QString &recipe : RecipeTexts(plan.Transmutes))
+            lines << u"Cube "_s + recipe;
+        return lines.join(kBreak);
+    }
+    case PlanStatus::Needs:
+        return NeedsDetailLines(plan).join(kBreak);
+    }
+    return {};
+}
+
+bool PlanBefore(const WordPlan &a, const WordPlan &b)
+{
+    // A word from outside the catalogue goes after the catalogue's words.
+    const auto key = [](const WordPlan &plan) {
+        const int missing = plan.Status == PlanStatus::Needs ? plan.MissingCopies : 0;
+        const unsigned place = static_cast<unsigned>(plan.Place);
+        return std::tuple(plan.Status, missing, place);
+    };
+    return key(a) < key(b);
+}
+
+bool IsLadderOnly(const RuneWordRecord &record)
+{
+    static const QSet<QString> ladderOnly = [] {
+        QSet<QString> keys;
+        for (const QString &name :
+             {u"Brand"_s,  u"Death"_s,           u"Destruction"_s, u"Dragon"_s,    u"Dream"_s,
+              u"Edge"_s,   u"Faith"_s,           u"Fortitude"_s,   u"Grief"_s,     u"Harmony"_s,
+              u"Ice"_s,    u"Infinity"_s,        u"Insight"_s,     u"Last Wish"_s, u"Lawbringer"_s,
+              u"Oath"_s,   u"Obedience"_s,       u"Phoenix"_s,     u"Pride"_s,     u"Rift"_s,
+              u"Spirit"_s, u"Voice of Reason"_s, u"Wrath"_s})
+            keys.insert(NameKey(name));
+        return keys;
+    }();
+    return ladderOnly.contains(NameKey(record.Label)) ||
+           ladderOnly.contains(NameKey(record.AliasLabel));
+}
+
+bool IsKind(const RuneWordRecord &record, WordKind kind)
+{
+    return kind == WordKind::All || KindLabels(kind).contains(record.Label);
+}
+
+bool MatchesSearch(const RuneWordRecord &record, const QString &search)
+{
+    return MatchesTerms(record, SearchTerms(search));
+}
+
+bool Matches(const RuneWordRecord &record, const WordFilter &filter)
+{
+    return MatchesKindAndSockets(record, filter) && MatchesSearch(record, filter.Search);
+}
+
+std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter)
+{
+    const QStringList terms = SearchTerms(filter.Search);
+    std::vector<int> rows;
+    rows.reserve(plans.size());
+    for (std::size_t row = 0; row < plans.size(); ++row) {
+        const RuneWordRecord &record = *plans[row].Word;
+        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, terms))
+            rows.push_back(static_cast<int>(row));
+    }
+    std::sort(rows.begin(), rows.end(), [&plans](int a, int b) {
+        return PlanBefore(plans[static_cast<std::size_t>(a)], plans[static_cast<std::size_t>(b)]);
+    });
+    return rows;
+}

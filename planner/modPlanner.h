@@ -1,0 +1,101 @@
+// The rune planner: for the runes the user owns, which rune words they make now, which they make
+// once the cube has turned spare runes into the missing ones, and what the others still lack;
+// and the search and filters of the planner's list. Plain data and pure functions, no widgets.
+#pragma once
+
+#include "runes/modInfo.h"
+#include "runewords/modWordInfo.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// How many of each rune the user owns: counts[n - 1] for rune n. Counts outside 0 to
+// MaxOwnedRunes are taken as the nearest of the two.
+using RuneCounts = std::array<int, RuneCount>;
+constexpr int MaxOwnedRunes = 99;
+
+// The rune numbers of the word's rune line, in order and with repeats: Last Wish
+// ("JAH - MAL - JAH - SUR - JAH - BER") gives 31, 23, 31, 29, 31, 30. The line is split at
+// each '-'; names match the rune catalogue's without regard to case, and a name that is no
+// rune gives 0.
+std::vector<int> RuneLine(const RuneWordRecord &record);
+
+// The socket count in front of the word's label: 3 for "(3) Enigma", 0 without one.
+int SocketCount(const RuneWordRecord &record);
+
+enum class PlanStatus {
+    Ready, // the owned runes hold every rune the word takes
+    Cube,  // the cube makes every missing rune from the spare runes
+    Needs, // neither
+};
+
+// What the owned runes do for one word. The counts are by rune, index n - 1 for rune n.
+struct WordPlan {
+    const RuneWordRecord *Word = nullptr;
+    int Place = -1; // the word's place in AllRuneWords(), -1 for a word from elsewhere
+    PlanStatus Status = PlanStatus::Needs;
+    RuneCounts Missing{};  // the word's own runes beyond those owned
+    int MissingCopies = 0; // the sum of Missing
+    RuneCounts Spare{};    // owned runes beyond those the word takes: all the cube may use
+    // For Cube only, else all zero:
+    RuneCounts CubeFrom{};   // the spare runes the cube starts from
+    RuneCounts Transmutes{}; // how often the recipe that makes each rune is done
+};
+
+// The plan for one word. A rune the word takes is never cubed away: only the copies beyond
+// those the word takes are spare. Gems are taken to be at hand.
+WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned);
+
+// The plans for all words, one for each record of AllRuneWords() and in that order.
+std::vector<WordPlan> PlanAll(const RuneCounts &owned);
+
+// One line for the planner's list:
+//   "Ready"
+//   "Cube: Ber from 2 Sur + Flawless Amethist": the missing runes, the spare runes the cube
+//       starts from and the gem of each recipe used, lowest recipe first
+//   "Needs Ber, 2 Jah": the missing runes
+// Runes are listed in rune order, a count in front where more than one copy is meant (always,
+// for the runes the cube starts from).
+QString PlanStatusText(const WordPlan &plan);
+
+// The lines shown under the word's information text, joined by CRLF with no line break after
+// the last:
+//   Ready: "You have every rune."
+//   Cube:  "Cube from your spare runes:", then each recipe, lowest first:
+//          "Cube 2 Lo + Diamond into Sur (2 times)"
+//   Needs: "Missing: Ber, 2 Jah", then for each missing rune what the spare runes would make
+//          of it alone: "Ber: cube 2 Sur + Flawless Amethist into Ber" (several recipes joined
+//          by ", then ") or "No cube path makes 2 Jah from your spare runes."; and when each
+//          could be made alone, "Your spare runes cannot make them all at once."
+QString PlanDetailText(const WordPlan &plan);
+
+// The planner's order: Ready words, then Cube words, then the others by the fewest runes
+// missing (copies counted); ties keep the catalogue's order.
+bool PlanBefore(const WordPlan &a, const WordPlan &b);
+
+// Whether the word can only be made in ladder games.
+bool IsLadderOnly(const RuneWordRecord &record);
+
+// The kinds of item the planner filters by; each but All has the words of the rune word
+// window's list of that kind ("Sorted By: Armor" and so on).
+enum class WordKind { All, Armor, Helms, Shields, Weapons };
+bool IsKind(const RuneWordRecord &record, WordKind kind);
+
+// Whether every word of the search text (split at white space) occurs, without regard to case,
+// in the word's label, title, rune line or effect lines (effects, section headers and lines,
+// note). An empty search matches every word.
+bool MatchesSearch(const RuneWordRecord &record, const QString &search);
+
+// What the planner's list shows: all three conditions must hold.
+struct WordFilter {
+    QString Search;
+    WordKind Kind = WordKind::All;
+    int Sockets = 0; // 2 to 6, or 0 for any
+};
+bool Matches(const RuneWordRecord &record, const WordFilter &filter);
+
+// The rows of the planner's list: the places in plans of the words the filter lets through, in
+// the planner's order.
+std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter);

@@ -1,0 +1,644 @@
+// The rune planner without windows: the rune lines, what the owned runes make of each word (at
+// once, through the cube, or not), the texts for it, the planner's order, the ladder-only words,
+// and the search and filters of the planner's list.
+#include "testsupport.h"
+
+#include "planner/modPlanner.h"
+#include "runes/modInfo.h"
+#include "runewords/modLists.h"
+#include "runewords/modWordInfo.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace TestSupport;
+
+Q_DECLARE_METATYPE(WordKind)
+
+namespace {
+
+// The rune called exactly so, or 0.
+int RuneNamed(const QString &name)
+{
+    for (const RuneEntry &rune : AllRunes()) {
+        if (rune.Name == name)
+            return rune.Number;
+    }
+    qWarning("no rune %s", qPrintable(name));
+    return 0;
+}
+
+// Owned runes written as the planner writes them: "Jah, Ith, 2 Sur".
+RuneCounts Owned(const QString &text)
+{
+    RuneCounts counts{};
+    for (const QString &item : text.split(u", "_s, Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(u' ');
+        const int number = RuneNamed(parts.last());
+        if (number > 0)
+            counts[static_cast<std::size_t>(number - 1)] += parts.size() > 1 ? parts[0].toInt() : 1;
+    }
+    return counts;
+}
+
+RuneCounts OfEach(int count)
+{
+    RuneCounts counts;
+    counts.fill(count);
+    return counts;
+}
+
+const RuneWordRecord &Word(const QString &label)
+{
+    const RuneWordRecord *record = FindByLabel(label);
+    if (!record)
+        qFatal("no rune word %s", qPrintable(label));
+    return *record;
+}
+
+// The rune names of a word's rune line, upper case, read without the planner.
+QStringList RuneNamesOf(const RuneWordRecord &record)
+{
+    QStringList names;
+    for (const QString &name : record.Runes.split(u'-'))
+        names << name.trimmed().toUpper();
+    return names;
+}
+
+// A planner list of runes ("Ber, 2 Jah") as one upper-case name per copy.
+QStringList Copies(const QString &list)
+{
+    QStringList names;
+    for (const QString &item : list.split(u", "_s)) {
+        const QStringList parts = item.split(u' ');
+        const int count = parts.size() > 1 ? parts[0].toInt() : 1;
+        for (int i = 0; i < count; ++i)
+            names << parts.last().toUpper();
+    }
+    return names;
+}
+
+QStringList Sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList LabelsMatching(const WordFilter &filter)
+{
+    QStringList labels;
+    for (const RuneWordRecord &record : AllRuneWords()) {
+        if (Matches(record, filter))
+            labels << record.Label;
+    }
+    return labels;
+}
+
+QSet<QString> LabelsOfKind(WordKind kind)
+{
+    QSet<QString> labels;
+    for (const RuneWordRecord &record : AllRuneWords()) {
+        if (IsKind(record, kind))
+            labels.insert(record.Label);
+    }
+    return labels;
+}
+
+// The words of a rune word list, by their own label; empty entries are separators.
+QSet<QString> LabelsOfList(const QString &sortEntry)
+{
+    QSet<QString> labels;
+    for (const QString &entry : *WordListFor(sortEntry)) {
+        if (entry.isEmpty())
+            continue;
+        const RuneWordRecord *record = FindByLabel(entry);
+        if (!record)
+            qWarning("no rune word %s", qPrintable(entry));
+        else
+            labels.insert(record->Label);
+    }
+    return labels;
+}
+
+// Does a cube plan's recipes, lowest first, on the owned runes and checks that no count drops
+// below zero on the way and that the word's runes are all there at the end.
+bool CubingWorks(const WordPlan &plan, const RuneCounts &owned)
+{
+    RuneCounts have = owned;
+    for (int number = 2; number <= RuneCount; ++number) {
+        const auto i = static_cast<std::size_t>(number - 1);
+        have[i - 1] -= plan.Transmutes[i] * Rune(number).RecipeRuneCount;
+        have[i] += plan.Transmutes[i];
+        if (have[i - 1] < 0)
+            return false;
+    }
+    RuneCounts taken{};
+    for (const int number : RuneLine(*plan.Word))
+        ++taken[static_cast<std::size_t>(number - 1)];
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        if (have[i] < taken[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestPlannerCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailOnWarnings(); }
+
+    void runeLine_data()
+    {
+        QTest::addColumn<QString>("runes");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("Last Wish: Jah three times")
+            << Word(u"(6) Last Wish"_s).Runes << QList<int>{31, 23, 31, 29, 31, 30};
+        QTest::newRow("Dragon: no space before a dash")
+            << Word(u"(3) Dragon"_s).Runes << QList<int>{29, 28, 12};
+        QTest::newRow("mixed case and spacing") << u"jah-  ith -Ber"_s << QList<int>{31, 6, 30};
+        QTest::newRow("a name that is no rune") << u"JAH - JAHH - EL"_s << QList<int>{31, 0, 1};
+    }
+
+    void runeLine()
+    {
+        QFETCH(QString, runes);
+        QFETCH(QList<int>, numbers);
+        RuneWordRecord record;
+        record.Runes = runes;
+        const std::vector<int> line = RuneLine(record);
+        QCOMPARE(QList<int>(line.begin(), line.end()), numbers);
+    }
+
+    // Every word's rune line names known runes, as many as the sockets its label gives.
+    void everyRuneLineFitsItsSockets()
+    {
+        for (const RuneWordRecord &record : AllRuneWords()) {
+            const std::vector<int> line = RuneLine(record);
+            QVERIFY2(std::find(line.begin(), line.end(), 0) == line.end(),
+                     qPrintable(record.Label));
+            QCOMPARE(static_cast<int>(line.size()), SocketCount(record));
+        }
+    }
+
+    void plan_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("owned");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("detail");
+
+        QTest::newRow("every rune owned")
+            << u"(3) Enigma"_s << u"Jah, Ith, Ber"_s << u"Ready"_s << u"You have every rune."_s;
+        QTest::newRow("repeats: three Jah for Last Wish")
+            << u"(6) Last Wish"_s << u"3 Jah, Mal, Sur, Ber"_s << u"Ready"_s
+            << u"You have every rune."_s;
+        QTest::newRow("repeats: two Jah are one short")
+            << u"(6) Last Wish"_s << u"2 Jah, Mal, Sur, Ber"_s << u"Needs Jah"_s
+            << u"Missing: Jah\r\n"
+               u"No cube path makes Jah from your spare runes."_s;
+        QTest::newRow("repeats: missing copies counted")
+            << u"(6) Last Wish"_s << u"Jah, Mal, Sur"_s << u"Needs Ber, 2 Jah"_s
+            << u"Missing: Ber, 2 Jah\r\n"
+               u"No cube path makes Ber from your spare runes.\r\n"
+               u"No cube path makes 2 Jah from your spare runes."_s;
+        QTest::newRow("repeats: two Jah cubed")
+            << u"(6) Last Wish"_s << u"Jah, Mal, Sur, 5 Ber"_s
+            << u"Cube: 2 Jah from 4 Ber + Flawless Saphire"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Ber + Flawless Saphire into Jah (2 times)"_s;
+        QTest::newRow("own Sur kept: one of two is spare")
+            << u"(5) Eternity"_s << u"Amn, Ist, Sol, 2 Sur"_s << u"Needs Ber"_s
+            << u"Missing: Ber\r\n"
+               u"No cube path makes Ber from your spare runes."_s;
+        QTest::newRow("own Sur kept: two of three are spare")
+            << u"(5) Eternity"_s << u"Amn, Ist, Sol, 3 Sur"_s
+            << u"Cube: Ber from 2 Sur + Flawless Amethist"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+        QTest::newRow("own El kept: eight spare make no Tir")
+            << u"(2) Steel"_s << u"9 El"_s << u"Needs Tir"_s
+            << u"Missing: Tir\r\n"
+               u"No cube path makes Tir from your spare runes."_s;
+        QTest::newRow("three-rune steps without a gem")
+            << u"(2) Steel"_s << u"10 El"_s << u"Cube: Tir from 9 El"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 3 El into Eld (3 times)\r\n"
+               u"Cube 3 Eld into Tir"_s;
+        QTest::newRow("three-rune step with a gem")
+            << u"(2) Strength"_s << u"Tir, 3 Thul"_s << u"Cube: Amn from 3 Thul + Chiped Topez"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 3 Thul + Chiped Topez into Amn"_s;
+        QTest::newRow("two-rune step with a gem") << u"(3) Enigma"_s << u"Jah, Ith, 2 Sur"_s
+                                                  << u"Cube: Ber from 2 Sur + Flawless Amethist"_s
+                                                  << u"Cube from your spare runes:\r\n"
+                                                     u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+        QTest::newRow("two steps from one starting rune")
+            << u"(3) Enigma"_s << u"Jah, Ith, 4 Lo"_s
+            << u"Cube: Ber from 4 Lo + Flawless Topez + Flawless Amethist"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Lo + Flawless Topez into Sur (2 times)\r\n"
+               u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+        QTest::newRow("two steps from two starting runes")
+            << u"(3) Enigma"_s << u"Jah, Ith, Sur, 2 Lo"_s
+            << u"Cube: Ber from 2 Lo, 1 Sur + Flawless Topez + Flawless Amethist"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Lo + Flawless Topez into Sur\r\n"
+               u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+        QTest::newRow("three-rune step, then two-rune step")
+            << u"(3) Bone"_s << u"Sol, 12 Lem"_s
+            << u"Cube: 2 Um from 12 Lem + Flawed Emerald + Flawed Diamond"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 3 Lem + Flawed Emerald into Pul (4 times)\r\n"
+               u"Cube 2 Pul + Flawed Diamond into Um (2 times)"_s;
+        QTest::newRow("one rune short over two steps")
+            << u"(3) Bone"_s << u"Sol, 11 Lem"_s << u"Needs 2 Um"_s
+            << u"Missing: 2 Um\r\n"
+               u"No cube path makes 2 Um from your spare runes."_s;
+        QTest::newRow("shared spare runes: enough for both")
+            << u"(3) Enigma"_s << u"Ith, 6 Sur"_s
+            << u"Cube: Ber, Jah from 6 Sur + Flawless Amethist + Flawless Saphire"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Sur + Flawless Amethist into Ber (3 times)\r\n"
+               u"Cube 2 Ber + Flawless Saphire into Jah"_s;
+        QTest::newRow("shared spare runes: each alone, not both")
+            << u"(3) Enigma"_s << u"Ith, 4 Sur"_s << u"Needs Ber, Jah"_s
+            << u"Missing: Ber, Jah\r\n"
+               u"Ber: cube 2 Sur + Flawless Amethist into Ber\r\n"
+               u"Jah: cube 2 Sur + Flawless Amethist into Ber (2 times), then "
+               u"2 Ber + Flawless Saphire into Jah\r\n"
+               u"Your spare runes cannot make them all at once."_s;
+        QTest::newRow("shared spare runes: one alone, the other not")
+            << u"(3) Enigma"_s << u"Ith, 2 Sur"_s << u"Needs Ber, Jah"_s
+            << u"Missing: Ber, Jah\r\n"
+               u"Ber: cube 2 Sur + Flawless Amethist into Ber\r\n"
+               u"No cube path makes Jah from your spare runes."_s;
+        QTest::newRow("no runes at all") << u"(3) Enigma"_s << QString() << u"Needs Ith, Ber, Jah"_s
+                                         << u"Missing: Ith, Ber, Jah\r\n"
+                                            u"No cube path makes Ith from your spare runes.\r\n"
+                                            u"No cube path makes Ber from your spare runes.\r\n"
+                                            u"No cube path makes Jah from your spare runes."_s;
+        QTest::newRow("higher runes are not cubed down")
+            << u"(3) Enigma"_s << u"3 Jah, Ith, 4 Zod"_s << u"Needs Ber"_s
+            << u"Missing: Ber\r\n"
+               u"No cube path makes Ber from your spare runes."_s;
+        QTest::newRow("no recipe makes El") << u"(2) Steel"_s << u"Tir, 5 Eld"_s << u"Needs El"_s
+                                            << u"Missing: El\r\n"
+                                               u"No cube path makes El from your spare runes."_s;
+        QTest::newRow("a count below 0 counts as none")
+            << u"(3) Enigma"_s << u"-2 Jah, Ith, 6 Sur"_s
+            << u"Cube: Ber, Jah from 6 Sur + Flawless Amethist + Flawless Saphire"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Sur + Flawless Amethist into Ber (3 times)\r\n"
+               u"Cube 2 Ber + Flawless Saphire into Jah"_s;
+        QTest::newRow("a count above 99 counts as 99")
+            << u"(3) Bone"_s << u"Sol, 400 Lum"_s << u"Needs 2 Um"_s
+            << u"Missing: 2 Um\r\n"
+               u"No cube path makes 2 Um from your spare runes."_s;
+    }
+
+    void plan()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, owned);
+        QFETCH(QString, status);
+        QFETCH(QString, detail);
+        const RuneWordRecord &record = Word(label);
+        const WordPlan plan = PlanWord(record, Owned(owned));
+        QCOMPARE(PlanStatusText(plan), status);
+        QCOMPARE(PlanDetailText(plan), detail);
+
+        // The same word's plan among all words is the same plan.
+        const WordPlan &inAll = PlanAll(Owned(owned)).at(static_cast<std::size_t>(plan.Place));
+        QCOMPARE(inAll.Word, &record);
+        QCOMPARE(PlanStatusText(inAll), status);
+        QCOMPARE(PlanDetailText(inAll), detail);
+    }
+
+    void planAllHasEveryWordOnceInCatalogueOrder()
+    {
+        const std::vector<RuneWordRecord> &records = AllRuneWords();
+        const std::vector<WordPlan> plans = PlanAll(Owned(u"Jah, Ith, 4 Lo"_s));
+        QCOMPARE(plans.size(), std::size_t{79});
+        for (std::size_t i = 0; i < plans.size(); ++i) {
+            QCOMPARE(plans[i].Word, &records[i]);
+            QCOMPARE(plans[i].Place, static_cast<int>(i));
+        }
+    }
+
+    void withNoRunesEveryWordNeedsAllItsRunes()
+    {
+        for (const WordPlan &plan : PlanAll(OfEach(0))) {
+            const QString status = PlanStatusText(plan);
+            QVERIFY2(status.startsWith(u"Needs "_s), qPrintable(status));
+            QCOMPARE(Sorted(Copies(status.mid(6))), Sorted(RuneNamesOf(*plan.Word)));
+        }
+    }
+
+    void withNinetyNineOfEachEveryWordIsReady()
+    {
+        for (const WordPlan &plan : PlanAll(OfEach(MaxOwnedRunes)))
+            QCOMPARE(PlanStatusText(plan), u"Ready"_s);
+    }
+
+    // Whatever is owned, a cube plan's recipes done in turn leave every rune of the word in
+    // hand, and a ready word has its runes already.
+    void cubePlansWork_data()
+    {
+        QTest::addColumn<QString>("owned");
+        QTest::newRow("a mixed hoard")
+            << u"10 El, 3 Tir, Ith, 3 Thul, Sol, 12 Lem, 4 Lo, 3 Sur, Jah"_s;
+        QTest::newRow("three of each low and middle rune")
+            << u"3 El, 3 Eld, 3 Tir, 3 Nef, 3 Eth, 3 Ith, 3 Tal, 3 Ral, 3 Ort, 3 Thul, 3 Amn, "
+               u"3 Sol, 3 Shael, 3 Dol, 3 Hel, 3 Io, 3 Lum, 3 Ko, 3 Fal, 3 Lem, 3 Pul"_s;
+        QTest::newRow("high runes to spare")
+            << u"El, Eth, Ith, Tal, Ral, Ort, Amn, Sol, Hel, Io, 5 Um, 5 Ist, 5 Vex, 5 Lo, 5 Ber"_s;
+    }
+
+    void cubePlansWork()
+    {
+        QFETCH(QString, owned);
+        const RuneCounts counts = Owned(owned);
+        int cubePlans = 0;
+        for (const WordPlan &plan : PlanAll(counts)) {
+            if (plan.Status == PlanStatus::Needs)
+                continue;
+            QVERIFY2(CubingWorks(plan, counts), qPrintable(plan.Word->Label));
+            cubePlans += plan.Status == PlanStatus::Cube ? 1 : 0;
+        }
+        QVERIFY(cubePlans >= 3);
+    }
+
+    void planBeforeOrdersByStatusMissingRunesAndCatalogue()
+    {
+        // Given in the reverse of the order expected.
+        const QList<std::pair<QString, QString>> fixture{
+            {u"(5) Beast"_s, QString()},                     // needs 5
+            {u"(2) Zephyr"_s, QString()},                    // needs 2
+            {u"(3) Ancient's Pledge"_s, u"Ral"_s},           // needs 2
+            {u"(6) Last Wish"_s, u"2 Jah, Mal, Sur, Ber"_s}, // needs 1
+            {u"(3) Enigma"_s, u"Jah, Ith, 2 Sur"_s},         // cube
+            {u"(3) Bone"_s, u"Sol, 12 Lem"_s},               // cube
+            {u"(2) White"_s, u"Dol, Io"_s},                  // ready
+            {u"(2) Steel"_s, u"Tir, El"_s},                  // ready
+        };
+        std::vector<WordPlan> plans;
+        for (const auto &[label, owned] : fixture)
+            plans.push_back(PlanWord(Word(label), Owned(owned)));
+        std::sort(plans.begin(), plans.end(), PlanBefore);
+        QStringList order;
+        for (const WordPlan &plan : plans)
+            order << plan.Word->Label + u": "_s + PlanStatusText(plan);
+        QCOMPARE(order, (QStringList{
+                            u"(2) Steel: Ready"_s,
+                            u"(2) White: Ready"_s,
+                            u"(3) Bone: Cube: 2 Um from 12 Lem + Flawed Emerald + Flawed Diamond"_s,
+                            u"(3) Enigma: Cube: Ber from 2 Sur + Flawless Amethist"_s,
+                            u"(6) Last Wish: Needs Jah"_s,
+                            u"(3) Ancient's Pledge: Needs Tal, Ort"_s,
+                            u"(2) Zephyr: Needs Eth, Ort"_s,
+                            u"(5) Beast: Needs Tir, Lum, Um, Mal, Ber"_s,
+                        }));
+        for (const WordPlan &plan : plans)
+            QVERIFY(!PlanBefore(plan, plan));
+    }
+
+    // The planner's list: the filter's words, ready first, then cube, then by runes missing.
+    void plannerRowsFilterAndOrder()
+    {
+        const std::vector<WordPlan> plans = PlanAll(Owned(u"4 Tir, El, Dol, Io"_s));
+        WordFilter filter;
+        filter.Sockets = 2;
+        QStringList rows;
+        for (const int row : PlannerRows(plans, filter)) {
+            const WordPlan &plan = plans[static_cast<std::size_t>(row)];
+            rows << plan.Word->Label + u": "_s + PlanStatusText(plan);
+        }
+        QCOMPARE(rows, (QStringList{
+                           u"(2) Steel: Ready"_s,
+                           u"(2) White: Ready"_s,
+                           u"(2) Nadir: Cube: Nef from 3 Tir"_s,
+                           u"(2) Leaf: Needs Ral"_s,
+                           u"(2) Prudence: Needs Mal"_s,
+                           u"(2) Strength: Needs Amn"_s,
+                           u"(2) Wind: Needs Sur"_s,
+                           u"(2) Lore: Needs Ort, Sol"_s,
+                           u"(2) Rhyme: Needs Eth, Shael"_s,
+                           u"(2) Smoke: Needs Nef, Lum"_s,
+                           u"(2) Splendor: Needs Eth, Lum"_s,
+                           u"(2) Stealth: Needs Eth, Tal"_s,
+                           u"(2) Zephyr: Needs Eth, Ort"_s,
+                       }));
+
+        filter.Search = u"tir"_s;
+        filter.Kind = WordKind::Weapons;
+        rows.clear();
+        for (const int row : PlannerRows(plans, filter))
+            rows << plans[static_cast<std::size_t>(row)].Word->Label;
+        QCOMPARE(rows, (QStringList{u"(2) Steel"_s, u"(2) Leaf"_s, u"(2) Strength"_s}));
+    }
+
+    void ladderOnlyWords()
+    {
+        QStringList ladder;
+        for (const RuneWordRecord &record : AllRuneWords()) {
+            if (IsLadderOnly(record))
+                ladder << record.Label;
+        }
+        QCOMPARE(ladder, (QStringList{
+                             u"(4) Brand"_s,       u"(5) Death"_s,
+                             u"(5) Destruction"_s, u"(3) Dragon"_s,
+                             u"(3) Dream"_s,       u"(3) Edge"_s,
+                             u"(4) Faith"_s,       u"(4) Fortitude"_s,
+                             u"(5) Grief"_s,       u"(4) Harmony"_s,
+                             u"(4) Ice"_s,         u"(4) Infinity"_s,
+                             u"(4) Insight"_s,     u"(6) Last Wish"_s,
+                             u"(3) Lawbringer"_s,  u"(4) Oath"_s,
+                             u"(5) Obedience"_s,   u"(4) Phoenix"_s,
+                             u"(4) Pride"_s,       u"(4) Rift"_s,
+                             u"(4) Spirit"_s,      u"(4) Voice Of Reason"_s,
+                             u"(4) Wrath"_s,
+                         }));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("an effect") << u"teleport"_s << QStringList{u"(3) Enigma"_s};
+        QTest::newRow("any case, white space around")
+            << u"  TelePort\t"_s << QStringList{u"(3) Enigma"_s};
+        QTest::newRow("an effect of two words")
+            << u"fanaticism"_s << QStringList{u"(5) Beast"_s, u"(4) Faith"_s};
+        QTest::newRow("a section header")
+            << u"=-"_s << QStringList{u"(4) Fortitude"_s, u"(4) Phoenix"_s, u"(4) Spirit"_s};
+        QTest::newRow("a section line") << u"chilling"_s << QStringList{u"(4) Fortitude"_s};
+        QTest::newRow("the note") << u"capped"_s << QStringList{u"(5) Call To Arms"_s};
+        QTest::newRow("the title") << u"septers"_s << QStringList{u"(4) Holy Thunder"_s};
+        QTest::newRow("the label's socket count and a rune")
+            << u"(2) eth"_s
+            << QStringList{u"(2) Rhyme"_s, u"(2) Splendor"_s, u"(2) Stealth"_s, u"(2) Zephyr"_s};
+        QTest::newRow("every word must occur") << u"teleport ber zod"_s << QStringList{};
+    }
+
+    void search()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, labels);
+        WordFilter filter;
+        filter.Search = search;
+        QCOMPARE(LabelsMatching(filter), labels);
+    }
+
+    // A word with a different text in each place the search looks.
+    void searchLooksInEveryText_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("label") << u"alpha"_s << true;
+        QTest::newRow("second label") << u"india"_s << true;
+        QTest::newRow("title") << u"bravo"_s << true;
+        QTest::newRow("rune line") << u"zod"_s << true;
+        QTest::newRow("effect") << u"charlie"_s << true;
+        QTest::newRow("first section's header") << u"delta"_s << true;
+        QTest::newRow("first section's line") << u"echo"_s << true;
+        QTest::newRow("second section's header") << u"foxtrot"_s << true;
+        QTest::newRow("second section's line") << u"golf"_s << true;
+        QTest::newRow("note") << u"hotel"_s << true;
+        QTest::newRow("part of a word, any case") << u"HARL"_s << true;
+        QTest::newRow("words from two places") << u"charlie golf"_s << true;
+        QTest::newRow("a word found nowhere") << u"kilo"_s << false;
+        QTest::newRow("one word found, one not") << u"charlie kilo"_s << false;
+        QTest::newRow("across two places") << u"charliedelta"_s << false;
+    }
+
+    void searchLooksInEveryText()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, matches);
+        RuneWordRecord record;
+        record.Label = u"(2) Alpha"_s;
+        record.AliasLabel = u"(2) India"_s;
+        record.Title = u"Bravo"_s;
+        record.Runes = u"ZOD - EL"_s;
+        record.Effects = {u"Charlie"_s};
+        record.Sections = {WordSection{u"Delta"_s, {u"Echo"_s}},
+                           WordSection{u"Foxtrot"_s, {u"Golf"_s}}};
+        record.Note = u"Hotel"_s;
+        QCOMPARE(MatchesSearch(record, search), matches);
+    }
+
+    void emptySearchMatchesEveryWord_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("white space") << u" \t "_s;
+    }
+
+    void emptySearchMatchesEveryWord()
+    {
+        QFETCH(QString, search);
+        WordFilter filter;
+        filter.Search = search;
+        QCOMPARE(LabelsMatching(filter).size(), 79);
+    }
+
+    // "ber jah" finds the words whose rune line holds both runes, and only those.
+    void searchForTwoRunes()
+    {
+        QStringList expected;
+        for (const RuneWordRecord &record : AllRuneWords()) {
+            const QStringList names = RuneNamesOf(record);
+            if (names.contains(u"BER"_s) && names.contains(u"JAH"_s))
+                expected << record.Label;
+        }
+        QVERIFY(expected.size() >= 2);
+        WordFilter filter;
+        filter.Search = u"ber jah"_s;
+        QCOMPARE(LabelsMatching(filter), expected);
+    }
+
+    void kindFilterHasTheListsWords_data()
+    {
+        QTest::addColumn<WordKind>("kind");
+        QTest::addColumn<QString>("sortEntry");
+        QTest::addColumn<int>("count");
+        QTest::newRow("Armor") << WordKind::Armor << u"Sorted By: Armor"_s << 20;
+        QTest::newRow("Helms") << WordKind::Helms << u"Sorted By: Helms"_s << 5;
+        QTest::newRow("Shields") << WordKind::Shields << u"Sorted By: Shields"_s << 9;
+        QTest::newRow("Weapons") << WordKind::Weapons << u"Sorted By: Weapons"_s << 50;
+        QTest::newRow("All") << WordKind::All << u"Sorted By: All"_s << 79;
+    }
+
+    void kindFilterHasTheListsWords()
+    {
+        QFETCH(WordKind, kind);
+        QFETCH(QString, sortEntry);
+        QFETCH(int, count);
+        const QSet<QString> labels = LabelsOfKind(kind);
+        QCOMPARE(labels, LabelsOfList(sortEntry));
+        QCOMPARE(labels.size(), count);
+    }
+
+    // The Sockets list holds the words in groups of 2 to 6 sockets, an empty entry between two.
+    void socketsFilterMatchesTheSocketsListsGroups()
+    {
+        QList<QStringList> groups(1);
+        for (const QString &entry : *WordListFor(u"Sorted By: Sockets"_s)) {
+            if (entry.isEmpty())
+                groups.append(QStringList());
+            else
+                groups.last() << Word(entry).Label;
+        }
+        QCOMPARE(groups.size(), 5);
+        for (int sockets = 2; sockets <= 6; ++sockets) {
+            WordFilter filter;
+            filter.Sockets = sockets;
+            QCOMPARE(Sorted(LabelsMatching(filter)), Sorted(groups[sockets - 2]));
+        }
+    }
+
+    void filtersCombine_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<WordKind>("kind");
+        QTest::addColumn<int>("sockets");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("shields, 4 sockets")
+            << QString() << WordKind::Shields << 4
+            << QStringList{u"(4) Exile"_s, u"(4) Phoenix"_s, u"(4) Spirit"_s};
+        QTest::newRow("armor, 2 sockets")
+            << QString() << WordKind::Armor << 2
+            << QStringList{u"(2) Prudence"_s, u"(2) Smoke"_s, u"(2) Stealth"_s};
+        QTest::newRow("helms, jah")
+            << u"jah"_s << WordKind::Helms << 0 << QStringList{u"(3) Dream"_s};
+        QTest::newRow("armor, 3 sockets, jah")
+            << u"jah"_s << WordKind::Armor << 3 << QStringList{u"(3) Enigma"_s};
+        QTest::newRow("weapons, 6 sockets, jah")
+            << u"jah"_s << WordKind::Weapons << 6 << QStringList{u"(6) Last Wish"_s};
+        QTest::newRow("shields hold Dragon")
+            << u"dragon"_s << WordKind::Shields << 3 << QStringList{u"(3) Dragon"_s};
+        QTest::newRow("armor holds Dragon too")
+            << u"dragon"_s << WordKind::Armor << 3 << QStringList{u"(3) Dragon"_s};
+        QTest::newRow("weapons list names Lawbringer by its second label")
+            << u"lawbringer"_s << WordKind::Weapons << 3 << QStringList{u"(3) Lawbringer"_s};
+        QTest::newRow("helms hold no 6-socket word")
+            << QString() << WordKind::Helms << 6 << QStringList{};
+    }
+
+    void filtersCombine()
+    {
+        QFETCH(QString, search);
+        QFETCH(WordKind, kind);
+        QFETCH(int, sockets);
+        QFETCH(QStringList, labels);
+        QCOMPARE(LabelsMatching(WordFilter{search, kind, sockets}), labels);
+    }
+};
+
+ENCYCLOPEDIA_TEST_MAIN(TestPlannerCatalogue)
+#include "tst_planner_catalogue.moc"
