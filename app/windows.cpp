@@ -7,6 +7,7 @@
 #include "cube/frmCube.h"
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
+#include "planner/frmPlanner.h"
 #include "runes/frmMain.h"
 #include "runewords/frmBuild.h"
 #include "runewords/frmRuneWord.h"
@@ -36,6 +37,7 @@ const QList<Facts> kTable{
     {"frmUp", &frmUp::staticMetaObject, Reach::NotOffered, 6},
     {"frmPics", &frmPics::staticMetaObject, Reach::LoadedOnly, 4},
     {"frmCube", &frmCube::staticMetaObject, Reach::NotOffered, 0},
+    {"frmPlanner", &frmPlanner::staticMetaObject, Reach::User, 0},
 };
 
 // How each window is made, and what it asks of the others.
@@ -66,6 +68,8 @@ QWidget *Create(const QString &name)
         return new frmPics;
     if (name == u"frmCube")
         return new frmCube;
+    if (name == u"frmPlanner")
+        return new frmPlanner;
     return nullptr;
 }
 
@@ -161,12 +165,15 @@ QWidget *Load(const QString &name)
     QPointer<QWidget> &window = Loaded()[name];
     if (!window) {
         window = Create(name);
-        // Its close box unloads it: it counts as unloaded at once.
-        if (auto *form = qobject_cast<Form *>(window.data()))
+        if (auto *form = qobject_cast<Form *>(window.data())) {
+            // Its close box unloads it: it counts as unloaded at once.
             QObject::connect(form, &Form::unloaded, form, [name](QWidget *closed) {
                 if (Loaded().value(name) == closed)
                     Loaded().remove(name);
             });
+            // Ctrl+F in any window finds rune words in the planner.
+            QObject::connect(form, &Form::findRequested, form, [] { Show<frmPlanner>(); });
+        }
     }
     return window;
 }

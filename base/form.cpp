@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -27,6 +28,8 @@ Form::Form(const char *name, const QString &caption, int clientWidthTw, int clie
     setWindowTitle(caption);
     setAccessibleName(caption);
     setFont(DefaultDialogFont());
+    auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(find, &QShortcut::activated, this, &Form::findRequested);
 
     Qt::WindowFlags flags = Qt::Window;
     switch (border) {

@@ -76,6 +76,15 @@ QWidgetList TabStops(QWidget *window)
     return stops;
 }
 
+QStringList PlannerTabStopNames()
+{
+    QStringList names;
+    for (const RuneEntry &rune : AllRunes())
+        names << rune.Name + u" runes owned"_s;
+    return names << u"Clear"_s << u"Search rune words"_s << u"All"_s << u"Any"_s
+                 << u"Rune words"_s << u"Chosen rune word and what to do"_s;
+}
+
 // What each window's controls are announced by, in keyboard order. On Linux a drop-down box is
 // announced by the text it shows (its accessible name is read on other systems).
 QList<std::pair<QString, QStringList>> TabStopNames()
@@ -95,6 +104,7 @@ QList<std::pair<QString, QStringList>> TabStopNames()
         {u"frmNotes"_s, {}},
         {u"frmBuild"_s, {}},
         {u"frmPics"_s, {}},
+        {u"frmPlanner"_s, PlannerTabStopNames()},
     };
 }
 

@@ -113,6 +113,7 @@ int main(int argc, char *argv[])
     RegisterGems();
     RegisterMercs();
     RegisterItems();
+    RegisterPlanner();
     if (!DrawPictures(QDir(QString::fromLocal8Bit(argv[1]))))
         return 1;
     if (argc == 3 && !DrawDesktopIcons(QDir(QString::fromLocal8Bit(argv[2]))))

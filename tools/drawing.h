@@ -36,3 +36,4 @@ void RegisterInfo();
 void RegisterGems();
 void RegisterMercs();
 void RegisterItems();
+void RegisterPlanner();

@@ -1,0 +1,287 @@
+#include "planner/frmPlanner.h"
+
+#include "base/controls.h"
+#include "base/pictures.h"
+#include "runes/modInfo.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A count of runes: digits only, and a number past the largest count becomes the largest.
+class CountBox : public QSpinBox {
+public:
+    explicit CountBox(QWidget *parent) : QSpinBox(parent) { setRange(0, MaxOwnedRunes); }
+
+protected:
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        bool number = false;
+        const qlonglong value = input.toLongLong(&number);
+        if (number && !input.startsWith(u'-') && !input.startsWith(u'+') && value > maximum()) {
+            input = QString::number(maximum());
+            pos = int(input.size());
+            return QValidator::Acceptable;
+        }
+        return QSpinBox::validate(input, pos);
+    }
+};
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect twips)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(twips);
+    return label;
+}
+
+QComboBox *MakeChoice(QWidget *parent, const char *name, const QStringList &entries, QRect twips,
+                      const QString &accessibleName)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(twips);
+    box->addItems(entries);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+// The text of the word's row, and the words the window reads as they are.
+constexpr int kPlaceRole = Qt::UserRole;
+
+const QString kLadderOnly = u"Ladder only: a single-player game cannot make it"_s;
+
+} // namespace
+
+frmPlanner::frmPlanner()
+    : Form("frmPlanner", u"Rune Planner"_s, 12180, 8160, Border::FixedSingle,
+           StartPosition::CentreScreen)
+{
+    setWindowIcon(BookIcon());
+    ladderMark = Picture(u"planner/ladder.png"_s);
+    // The other words keep the mark's room empty, so that every label starts in one line.
+    noMark = QPixmap(ladderMark.size());
+    noMark.setDevicePixelRatio(ladderMark.devicePixelRatio());
+    noMark.fill(Qt::transparent);
+
+    // The runes owned: six to a row in rune order, each its picture, its name and its count.
+    auto *runesFrame = new QGroupBox(u"Runes You Own"_s, this);
+    runesFrame->setObjectName(u"fraRunes"_s);
+    runesFrame->setGeometry(TwipRect(120, 120, 11940, 3660));
+    for (const RuneEntry &rune : AllRunes()) {
+        const int left = 120 + 1950 * ((rune.Number - 1) % 6);
+        const int top = 300 + 540 * ((rune.Number - 1) / 6);
+        const QByteArray number = QByteArray::number(rune.Number);
+
+        auto *picture = new Image(runesFrame, ("imgRune" + number).constData(),
+                                  TwipRect(left, top, 420, 420));
+        picture->setPicture(Picture(u"runes/"_s + rune.Name.toLower() + u".png"_s));
+        picture->setToolTip(rune.Name + u" Rune"_s);
+        picture->setAccessibleName(rune.Name + u" Rune"_s);
+
+        auto *name = MakeLabel(runesFrame, ("lblRune" + number).constData(), rune.Name,
+                               TwipRect(left + 480, top + 75, 630, 270));
+
+        auto *count = new CountBox(runesFrame);
+        count->setObjectName(QLatin1String("spnRune" + number));
+        count->setGeometry(TwipRect(left + 1140, top + 45, 720, 330));
+        count->setAccessibleName(rune.Name + u" runes owned"_s);
+        name->setBuddy(count);
+        connect(count, &QSpinBox::valueChanged, this, &frmPlanner::countsChanged);
+        runeCounts[std::size_t(rune.Number - 1)] = count;
+    }
+    clearButton = new QPushButton(u"Clear"_s, runesFrame);
+    clearButton->setObjectName(u"cmdClear"_s);
+    clearButton->setGeometry(TwipRect(5970, 3000, 1200, 375));
+    clearButton->setAutoDefault(true);
+    connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
+
+    // Finding words: every word typed, the kind of item and the sockets.
+    MakeLabel(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
+    searchBox = new QLineEdit(this);
+    searchBox->setObjectName(u"txtSearch"_s);
+    searchBox->setGeometry(TwipRect(840, 3900, 5760, 315));
+    searchBox->setPlaceholderText(u"Words of the name, runes or effects"_s);
+    searchBox->setAccessibleName(u"Search rune words"_s);
+    searchBox->installEventFilter(this);
+    connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::showList);
+
+    MakeLabel(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
+    kindBox = MakeChoice(this, "cmbKind",
+                         {u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s},
+                         TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
+    connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
+    MakeLabel(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
+    socketsBox = MakeChoice(this, "cmbSockets",
+                            {u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s},
+                            TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
+    connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
+
+    // The words, with what the owned runes make of each.
+    resultList = new QTreeWidget(this);
+    resultList->setObjectName(u"lstResults"_s);
+    resultList->setGeometry(TwipRect(120, 4740, 6480, 3300));
+    resultList->setColumnCount(2);
+    resultList->setHeaderLabels({u"Rune Word"_s, u"Status"_s});
+    resultList->setRootIsDecorated(false);
+    resultList->setUniformRowHeights(true);
+    resultList->setAllColumnsShowFocus(true);
+    resultList->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultList->setSortingEnabled(false);
+    resultList->header()->setSectionsMovable(false);
+    // Every text whole: the columns take their texts' widths and the list scrolls sideways.
+    resultList->header()->setStretchLastSection(false);
+    resultList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultList->setAccessibleName(u"Rune words"_s);
+    connect(resultList, &QTreeWidget::itemSelectionChanged, this, &frmPlanner::showChosenWord);
+
+    // The chosen word: its text as the rune word window shows it, then what to do.
+    wordInfo = new QTextEdit(this);
+    wordInfo->setObjectName(u"txtInfo"_s);
+    wordInfo->setGeometry(TwipRect(6720, 3900, 5340, 4140));
+    wordInfo->setReadOnly(true);
+    wordInfo->setTabChangesFocus(true);
+    wordInfo->setLineWrapMode(QTextEdit::WidgetWidth);
+    wordInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    wordInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextOption centred = wordInfo->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wordInfo->document()->setDefaultTextOption(centred);
+    wordInfo->setAccessibleName(u"Chosen rune word and what to do"_s);
+
+    // The keyboard goes from the counts to the search, the filters, the list and the text.
+    QWidget *previous = runeCounts.front();
+    for (QSpinBox *count : runeCounts) {
+        if (count != previous)
+            setTabOrder(previous, count);
+        previous = count;
+    }
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{clearButton, searchBox, kindBox, socketsBox, resultList,
+                                          wordInfo}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // A fresh planner owns no runes.
+    plans_ = PlanAll(ownedRunes());
+    showList();
+    searchBox->setFocus();
+}
+
+RuneCounts frmPlanner::ownedRunes() const
+{
+    RuneCounts owned{};
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        owned[i] = runeCounts[i]->value();
+    return owned;
+}
+
+WordFilter frmPlanner::filter() const
+{
+    static constexpr WordKind kinds[] = {WordKind::All, WordKind::Armor, WordKind::Helms,
+                                         WordKind::Shields, WordKind::Weapons};
+    WordFilter filter;
+    filter.Search = searchBox->text();
+    filter.Kind = kinds[std::max(0, kindBox->currentIndex())];
+    // "Any", then 2 to 6.
+    filter.Sockets = socketsBox->currentIndex() > 0 ? socketsBox->currentIndex() + 1 : 0;
+    return filter;
+}
+
+void frmPlanner::countsChanged()
+{
+    if (clearing_)
+        return;
+    plans_ = PlanAll(ownedRunes());
+    showList();
+}
+
+void frmPlanner::clearCounts()
+{
+    clearing_ = true;
+    for (QSpinBox *count : runeCounts)
+        count->setValue(0);
+    clearing_ = false;
+    countsChanged();
+}
+
+void frmPlanner::showList()
+{
+    // The chosen word stays chosen while it is in the list.
+    int chosen = -1;
+    if (const QList<QTreeWidgetItem *> selected = resultList->selectedItems(); !selected.isEmpty())
+        chosen = selected.first()->data(0, kPlaceRole).toInt();
+
+    shown_ = PlannerRows(plans_, filter());
+    QList<QTreeWidgetItem *> rows;
+    QTreeWidgetItem *chosenRow = nullptr;
+    for (int place : shown_) {
+        const WordPlan &plan = plans_[std::size_t(place)];
+        auto *row = new QTreeWidgetItem({plan.Word->Label, PlanStatusText(plan)});
+        row->setData(0, kPlaceRole, place);
+        row->setToolTip(1, row->text(1));
+        row->setIcon(0, IsLadderOnly(*plan.Word) ? ladderMark : noMark);
+        if (IsLadderOnly(*plan.Word)) {
+            row->setToolTip(0, kLadderOnly);
+            row->setData(0, Qt::AccessibleDescriptionRole, kLadderOnly);
+        }
+        if (place == chosen)
+            chosenRow = row;
+        rows << row;
+    }
+
+    {
+        const QSignalBlocker quiet(resultList);
+        resultList->clear();
+        resultList->addTopLevelItems(rows);
+        if (chosenRow) {
+            resultList->setCurrentItem(chosenRow);
+            resultList->scrollToItem(chosenRow);
+        } else {
+            resultList->setCurrentItem(nullptr);
+            resultList->scrollToTop();
+        }
+    }
+    showChosenWord();
+}
+
+void frmPlanner::showChosenWord()
+{
+    const QList<QTreeWidgetItem *> selected = resultList->selectedItems();
+    if (selected.isEmpty()) {
+        wordInfo->clear();
+        return;
+    }
+    const WordPlan &plan = plans_[std::size_t(selected.first()->data(0, kPlaceRole).toInt())];
+    QString text = InfoText(*plan.Word) + PlanDetailText(plan);
+    wordInfo->setPlainText(text.replace(u"\r\n"_s, u"\n"_s));
+}
+
+bool frmPlanner::eventFilter(QObject *watched, QEvent *event)
+{
+    // Down in the search box goes on into the list, at its first word.
+    if (watched == searchBox && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && resultList->topLevelItemCount()) {
+        resultList->setFocus(Qt::TabFocusReason);
+        if (resultList->selectedItems().isEmpty())
+            resultList->setCurrentItem(resultList->topLevelItem(0));
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}

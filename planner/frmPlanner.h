@@ -1,0 +1,53 @@
+// The rune planner: the runes the user owns, counted rune by rune; every rune word with what
+// those runes make of it (ready, ready after the cube, or what is still missing), found by
+// words, kind of item and sockets; and for the chosen word its text and what to do.
+#pragma once
+
+#include "base/form.h"
+#include "planner/modPlanner.h"
+
+#include <QPixmap>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+class QTreeWidget;
+
+class frmPlanner : public Form {
+    Q_OBJECT
+public:
+    frmPlanner();
+
+    // What the list shows now, from its top: the words' places in the catalogue.
+    const std::vector<int> &shownWords() const { return shown_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void countsChanged();
+    void clearCounts();
+    void showList();
+    void showChosenWord();
+    RuneCounts ownedRunes() const;
+    WordFilter filter() const;
+
+    std::array<QSpinBox *, RuneCount> runeCounts{};
+    QPushButton *clearButton;
+    QLineEdit *searchBox;
+    QComboBox *kindBox;
+    QComboBox *socketsBox;
+    QTreeWidget *resultList;
+    QTextEdit *wordInfo;
+
+    QPixmap ladderMark;
+    QPixmap noMark;
+    std::vector<WordPlan> plans_; // one for each catalogue word, in catalogue order
+    std::vector<int> shown_;
+    bool clearing_ = false;
+};
