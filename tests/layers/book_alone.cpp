@@ -18,6 +18,8 @@
 #elif defined(BOOK_UPGRADE)
 #include "upgrade/frmPics.h"
 #include "upgrade/frmUp.h"
+#elif defined(BOOK_PLANNER)
+#include "planner/frmPlanner.h"
 #endif
 
 #include <memory>
@@ -42,6 +44,8 @@ int main(int argc, char *argv[])
     auto bank = std::make_unique<frmPics>();
     windows.push_back(std::make_unique<frmUp>(*bank));
     windows.push_back(std::move(bank));
+#elif defined(BOOK_PLANNER)
+    windows.push_back(std::make_unique<frmPlanner>());
 #endif
     for (const auto &window : windows)
         window->show();
