@@ -176,9 +176,7 @@ void frmFront::LayoutStep()
 void frmFront::MinimiseStep()
 {
     // Without a taskbar entry a minimised window could not be brought back on most desktops:
-    // it gets one for as long as it stays minimised. Asked for once the minimise request is on
-    // its way: a window manager answers a state change of a window it has not minimised yet by
-    // reporting it restored, and that would take the entry away again.
+    // it gets one for as long as it stays minimised.
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
     setTaskbarEntry(true);
 
@@ -209,11 +207,15 @@ bool frmFront::eventFilter(QObject *watched, QEvent *event)
 void frmFront::changeEvent(QEvent *event)
 {
     Form::changeEvent(event);
-    // Restored by the desktop: no taskbar entry any more.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized() && taskbarEntry_)
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Brought back by the desktop, which activates what it restores: out of the taskbar again.
+    // The window state cannot tell: while the window manager works through the minimise
+    // request, the toolkit may report the window as restored for a moment (openbox rewrites the
+    // window's state when its taskbar state changes).
+    if (taskbarEntry_)
         setTaskbarEntry(false);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        keepBelowTheOthers();
+    keepBelowTheOthers();
 }
 
 void frmFront::keyPressEvent(QKeyEvent *event)

@@ -6,7 +6,6 @@
 #if defined(ENCYCLOPEDIA_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -88,34 +87,6 @@ bool SetTaskbarEntry(QWidget *window, bool shown)
         SetStateOnUnmapped(connection, id, states, skipTaskbar, !shown);
     xcb_flush(connection);
     return true;
-}
-
-QWidgetList InStackingOrder(QWidgetList windows)
-{
-    xcb_connection_t *connection = Connection();
-    if (!connection)
-        return windows;
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t stacking = Atom(connection, "_NET_CLIENT_LIST_STACKING");
-    if (!screen || stacking == XCB_ATOM_NONE)
-        return windows;
-    std::vector<xcb_window_t> order;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, screen->root, stacking, XCB_ATOM_WINDOW, 0, 4096);
-    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_WINDOW) {
-            const auto *data = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
-            order.assign(data, data + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-    }
-    const auto place = [&order](const QWidget *window) {
-        const auto id = static_cast<xcb_window_t>(window->winId());
-        return std::find(order.begin(), order.end(), id) - order.begin();
-    };
-    std::stable_sort(windows.begin(), windows.end(),
-                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
-    return windows;
 }
 
 #else

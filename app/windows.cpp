@@ -3,7 +3,6 @@
 #include "app/frmFront.h"
 #include "app/frmHelp.h"
 #include "app/frmNotes.h"
-#include "app/windowmanager.h"
 #include "cube/frmCube.h"
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
@@ -15,6 +14,7 @@
 #include "upgrade/frmUp.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
@@ -104,6 +104,25 @@ void PutOnTop(QWidget *window)
     stacking.append(window);
 }
 
+// The window the program last asked the desktop to activate, until the desktop has done so. The
+// toolkit may still report an earlier activation after that request, and that one must not put
+// an older window back on top; a request the desktop never grants is forgotten after a second.
+struct PendingActivation {
+    QPointer<QWidget> window;
+    QElapsedTimer since;
+
+    bool outdates(const QWidget *activated) const
+    {
+        return window && window != activated && since.isValid() && since.elapsed() < 1000;
+    }
+};
+
+PendingActivation &Pending()
+{
+    static PendingActivation pending;
+    return pending;
+}
+
 // The desktop activates a window when the user clicks it or picks it in the taskbar; the window
 // manager raises it then.
 void FollowActivation()
@@ -113,8 +132,12 @@ void FollowActivation()
             if (!focus)
                 return;
             for (const QPointer<QWidget> &window : Loaded()) {
-                if (window && window->windowHandle() == focus)
-                    PutOnTop(window);
+                if (!window || window->windowHandle() != focus)
+                    continue;
+                if (Pending().outdates(window))
+                    return;
+                Pending().window = nullptr;
+                PutOnTop(window);
             }
         });
     Q_UNUSED(following);
@@ -189,6 +212,8 @@ QWidget *Show(const QString &name)
     window->raise();
     window->activateWindow();
     FollowActivation();
+    Pending().window = window;
+    Pending().since.start();
     PutOnTop(window);
     return window;
 }
@@ -229,15 +254,10 @@ QList<QWidget *> StackingOrder()
 
 void RaiseAllAbove(QWidget *bottom)
 {
-    QWidgetList above;
     for (QWidget *window : StackingOrder()) {
         if (window != bottom && window->isVisible() && !window->isMinimized())
-            above << window;
+            window->raise();
     }
-    // The window manager knows the order best: the user may have raised a window without the
-    // program seeing it, and it reports activations late.
-    for (QWidget *window : InStackingOrder(above))
-        window->raise();
 }
 
 } // namespace Windows

@@ -75,8 +75,7 @@ void EndProgram();
 QList<QWidget *> StackingOrder();
 
 // Raises every visible window of the program but one above it, keeping their order among
-// themselves (the window manager's, where it tells): the front screen stays under the reference
-// windows.
+// themselves: the front screen stays under the reference windows.
 void RaiseAllAbove(QWidget *bottom);
 
 } // namespace Windows

@@ -18,6 +18,15 @@ QWidget *ShowWindow(const QString &name)
 
 void RestoreFromTaskbar(QWidget *window)
 {
+    // Minimised, the window lost the focus to another program's window (the offscreen platform
+    // leaves it active)...
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other))
+        qWarning("the other program's window did not become active");
+    // ...and the taskbar restores it and activates it.
     window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))

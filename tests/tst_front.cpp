@@ -205,6 +205,10 @@ private slots:
         QVERIFY(Windows::Find(QStringLiteral("frmMerc"))->isVisible());
         QVERIFY(Windows::Find(QStringLiteral("frmHelp"))->isVisible());
 
+        // A state change alone does not take the entry away: while a window manager works
+        // through the minimise request, the window may be reported restored for a moment.
+        front->setWindowState(Qt::WindowMaximized);
+        QVERIFY(front->HasTaskbarEntry());
         // Restored by the desktop: maximised again, without a taskbar entry.
         RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());

@@ -345,6 +345,16 @@ private slots:
         expected.move(expected.indexOf(QStringLiteral("frmMain")), expected.size() - 1);
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
 
+        // The user brings the gem window to the front from the taskbar; the front screen, clicked
+        // then, keeps that order.
+        QWidget *gems = Windows::Find(u"frmGemz"_s);
+        ActivateFromTaskbar(Connection(), Root(), Id(gems));
+        QTRY_VERIFY_WITH_TIMEOUT(gems->isActiveWindow(), kPatience);
+        expected.move(expected.indexOf(u"frmGemz"_s), expected.size() - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        ClickAndWait(front, front->imgBg, QPoint(4, front->height() - 4));
+        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+
         // "Version 1.0" opens the notes on top of everything.
         ClickAndWait(front, front->Command6);
         QWidget *notes = Windows::Find(QStringLiteral("frmNotes"));
