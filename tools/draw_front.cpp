@@ -99,9 +99,7 @@ void DrawBackground(QPainter &p)
 
     // The flaming title at the top: a bar of fire under our own lettering.
     DrawFlames(p, QRectF(150, 20, 500, 90), rng);
-    QFont titleFont(QStringLiteral("Liberation Serif"));
-    titleFont.setPixelSize(54);
-    titleFont.setBold(true);
+    QFont titleFont = LetteringFont(QStringLiteral("Liberation Serif"), 54);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     QPainterPath title;
     title.addText(0, 0, titleFont, QStringLiteral("ENCYCLOPEDIA"));

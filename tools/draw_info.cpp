@@ -123,10 +123,7 @@ void DrawEmblem(QPainter &p)
     p.drawPath(sign);
 
     // The words underneath.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(LetteringFont(QStringLiteral("Liberation Sans"), 11));
     p.setPen(QColor(235, 200, 110));
     p.drawText(QRectF(0, 37, 107, 14), Qt::AlignCenter, QStringLiteral("Fan Reference"));
 }

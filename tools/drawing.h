@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QSize>
 #include <QString>
@@ -25,6 +26,12 @@ void Add(const QString &path, QSize size, std::function<void(QPainter &)> draw);
 void AddIcon(const QString &path, std::function<void(QPainter &, double)> draw);
 
 QColor Mix(const QColor &a, const QColor &b, double t);
+
+// A bold face for lettering in a picture, at a size in design pixels. Its letters come out the
+// same on every machine with the face: the hinting is fixed (else the desktop's font settings
+// and the screen's scale factor choose it) and subpixel antialiasing, which the font settings
+// may turn on, is off.
+QFont LetteringFont(const QString &family, int pixelSize);
 
 // The open book: the program's window icon and the desktop's icon for the program.
 void DrawBookIcon(QPainter &p, double side);
