@@ -1,4 +1,4 @@
-// The open book of the program's icon.
+// The open book: the program's icon, and the book on the notes' emblem.
 #include "drawing.h"
 
 #include <QPainterPath>
