@@ -1,4 +1,5 @@
-// The front screen's background, its two picture buttons, and the open-book icon.
+// The front screen's background, its two picture buttons, and the window icon (the open book
+// of draw_book.cpp).
 #include "drawing.h"
 
 #include <QLinearGradient>
@@ -99,9 +100,7 @@ void DrawBackground(QPainter &p)
 
     // The flaming title at the top: a bar of fire under our own lettering.
     DrawFlames(p, QRectF(150, 20, 500, 90), rng);
-    QFont titleFont(QStringLiteral("Liberation Serif"));
-    titleFont.setPixelSize(54);
-    titleFont.setBold(true);
+    QFont titleFont = LetteringFont(QStringLiteral("Liberation Serif"), 54);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     QPainterPath title;
     title.addText(0, 0, titleFont, QStringLiteral("ENCYCLOPEDIA"));
@@ -206,55 +205,12 @@ void DrawExit(QPainter &p, double s)
     p.drawLine(QPointF(s * 0.61, s * 0.31), QPointF(s * 0.31, s * 0.61));
 }
 
-void DrawBook(QPainter &p, double s)
-{
-    // An open book seen from the front: two pages on a dark red cover.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(128, 0, 0));
-    QPainterPath cover;
-    cover.moveTo(s * 0.03, s * 0.30);
-    cover.lineTo(s * 0.50, s * 0.42);
-    cover.lineTo(s * 0.97, s * 0.30);
-    cover.lineTo(s * 0.97, s * 0.82);
-    cover.lineTo(s * 0.50, s * 0.94);
-    cover.lineTo(s * 0.03, s * 0.82);
-    cover.closeSubpath();
-    p.drawPath(cover);
-    p.setPen(QPen(QColor(0, 0, 0), std::max(1.0, s / 32.0)));
-    p.setBrush(QColor(255, 255, 255));
-    QPainterPath left;
-    left.moveTo(s * 0.08, s * 0.20);
-    left.quadTo(s * 0.30, s * 0.14, s * 0.50, s * 0.30);
-    left.lineTo(s * 0.50, s * 0.86);
-    left.quadTo(s * 0.30, s * 0.70, s * 0.08, s * 0.76);
-    left.closeSubpath();
-    p.drawPath(left);
-    QPainterPath right;
-    right.moveTo(s * 0.92, s * 0.20);
-    right.quadTo(s * 0.70, s * 0.14, s * 0.50, s * 0.30);
-    right.lineTo(s * 0.50, s * 0.86);
-    right.quadTo(s * 0.70, s * 0.70, s * 0.92, s * 0.76);
-    right.closeSubpath();
-    p.drawPath(right);
-    if (s >= 24) {
-        p.setPen(QPen(QColor(128, 128, 128), s / 40.0));
-        for (int i = 0; i < 4; ++i) {
-            const double y = s * (0.34 + i * 0.1);
-            p.drawLine(QPointF(s * 0.15, y), QPointF(s * 0.43, y + s * 0.03));
-            p.drawLine(QPointF(s * 0.57, y + s * 0.03), QPointF(s * 0.85, y));
-        }
-    }
-}
-
 } // namespace
-
-void DrawBookIcon(QPainter &p, double side) { DrawBook(p, side); }
 
 void RegisterFront()
 {
     Add(QStringLiteral("front/background"), QSize(800, 600), DrawBackground);
     AddIcon(QStringLiteral("front/minimise"), DrawMinimise);
     AddIcon(QStringLiteral("front/exit"), DrawExit);
-    AddIcon(QStringLiteral("icons/book"), DrawBook);
+    AddIcon(QStringLiteral("icons/book"), DrawBookIcon);
 }
-

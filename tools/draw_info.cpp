@@ -63,40 +63,11 @@ void DrawEmblem(QPainter &p)
     p.setBrush(back);
     p.drawRoundedRect(plate, 6, 6);
 
-    // The open book, on the left.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 20, 20));
-    QPainterPath cover;
-    cover.moveTo(8, 12);
-    cover.lineTo(30, 16);
-    cover.lineTo(52, 12);
-    cover.lineTo(52, 34);
-    cover.lineTo(30, 38);
-    cover.lineTo(8, 34);
-    cover.closeSubpath();
-    p.drawPath(cover);
-    p.setPen(QPen(QColor(60, 40, 20), 0.8));
-    p.setBrush(QColor(245, 235, 205));
-    QPainterPath left;
-    left.moveTo(10, 8);
-    left.quadTo(21, 5, 30, 12);
-    left.lineTo(30, 35);
-    left.quadTo(21, 29, 10, 31);
-    left.closeSubpath();
-    p.drawPath(left);
-    QPainterPath right;
-    right.moveTo(50, 8);
-    right.quadTo(39, 5, 30, 12);
-    right.lineTo(30, 35);
-    right.quadTo(39, 29, 50, 31);
-    right.closeSubpath();
-    p.drawPath(right);
-    p.setPen(QPen(QColor(150, 130, 100), 0.7));
-    for (int i = 0; i < 4; ++i) {
-        const double y = 13 + i * 4.5;
-        p.drawLine(QPointF(13, y), QPointF(27, y + 1.5));
-        p.drawLine(QPointF(33, y + 1.5), QPointF(47, y));
-    }
+    // The program's open book on the left, somewhat flatter than in the icon and in the
+    // plate's warm colours.
+    DrawOpenBook(p, QRectF(6.4, -0.8, 47.2, 42),
+                 {QColor(120, 20, 20), QColor(245, 235, 205), QPen(QColor(60, 40, 20), 0.8),
+                  QPen(QColor(150, 130, 100), 0.7)});
 
     // The rune stone, on the right: a rounded grey stone with a carved glowing sign.
     QPainterPath stone;
@@ -123,10 +94,7 @@ void DrawEmblem(QPainter &p)
     p.drawPath(sign);
 
     // The words underneath.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(LetteringFont(QStringLiteral("Liberation Sans"), 11));
     p.setPen(QColor(235, 200, 110));
     p.drawText(QRectF(0, 37, 107, 14), Qt::AlignCenter, QStringLiteral("Fan Reference"));
 }
