@@ -18,15 +18,15 @@ signals:
     // "Building The Word": the rules for building rune words are wanted.
     void rulesRequested();
 
-public:
-    QListWidget *lstWordList;
-    QComboBox *cmbSorted;
-    QTextEdit *txtInfo;
-    QPushButton *cmdBuild;
-
 private:
     void LoadStep();
     void SortChosen();
     void ListFromTheTop();
     void WordChosen();
+
+    // In keyboard order; the object names in quotes.
+    QListWidget *wordList;    // "lstWordList"
+    QComboBox *sortBox;       // "cmbSorted"
+    QTextEdit *wordInfo;      // "txtInfo"
+    QPushButton *rulesButton; // "cmdBuild", "Building The Word"
 };

@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -42,10 +43,32 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
-Shown ShownIn(const frmGemz *window)
+// The controls a gem click fills, by their object names.
+QLabel *NameBox(const QWidget *gems)
 {
-    return {window->lblName->text(), window->lblSell->text(), window->txtArmor->text(),
-            window->txtShield->text(), window->txtWeapon->text()};
+    return Control<QLabel>(gems, "lblName");
+}
+QLabel *SellBox(const QWidget *gems)
+{
+    return Control<QLabel>(gems, "lblSell");
+}
+QLineEdit *ArmorBox(const QWidget *gems)
+{
+    return Control<QLineEdit>(gems, "txtArmor");
+}
+QLineEdit *ShieldBox(const QWidget *gems)
+{
+    return Control<QLineEdit>(gems, "txtShield");
+}
+QLineEdit *WeaponBox(const QWidget *gems)
+{
+    return Control<QLineEdit>(gems, "txtWeapon");
+}
+
+Shown ShownIn(const QWidget *gems)
+{
+    return {NameBox(gems)->text(), SellBox(gems)->text(), ArmorBox(gems)->text(),
+            ShieldBox(gems)->text(), WeaponBox(gems)->text()};
 }
 
 Shown ShownFor(int cell)
@@ -292,17 +315,21 @@ private slots:
     {
         frmGemz *gems = openGems();
         // The picture fills its control; the cells let it show through.
-        QVERIFY(gems->Image34->hasScaledContents());
-        QCOMPARE(gems->Image34->picture().deviceIndependentSize().toSize(), QSize(175, 175));
-        QCOMPARE(gems->Shape1->palette().color(QPalette::Window), QColor(Colour::Black));
-        QVERIFY(gems->Shape1->autoFillBackground());
-        for (Label *cell : gems->Cells) {
+        auto *board = Control<Image>(gems, "Image34");
+        auto *square = Control<QWidget>(gems, "Shape1");
+        const QList<Label *> cells = Controls<Label>(gems, "Label", 1, GemCount);
+        QVERIFY(board && square && !cells.contains(nullptr));
+        QVERIFY(board->hasScaledContents());
+        QCOMPARE(board->picture().deviceIndependentSize().toSize(), QSize(175, 175));
+        QCOMPARE(square->palette().color(QPalette::Window), QColor(Colour::Black));
+        QVERIFY(square->autoFillBackground());
+        for (Label *cell : cells) {
             QVERIFY(!cell->autoFillBackground());
             QVERIFY(cell->text().isEmpty());
         }
         // The name and the sell value stand centred in their boxes.
-        QVERIFY(gems->lblName->alignment().testFlag(Qt::AlignHCenter));
-        QVERIFY(gems->lblSell->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(NameBox(gems)->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(SellBox(gems)->alignment().testFlag(Qt::AlignHCenter));
 
         // Stacking, top first: the cells in falling order, the picture, the black square.
         QWidgetList order;
@@ -310,14 +337,13 @@ private slots:
             if (auto *widget = qobject_cast<QWidget *>(child))
                 order << widget;
         }
-        const qsizetype shape = order.indexOf(gems->Shape1);
-        const qsizetype picture = order.indexOf(gems->Image34);
+        const qsizetype shape = order.indexOf(square);
+        const qsizetype picture = order.indexOf(board);
         QVERIFY(shape >= 0 && shape < picture);
         qsizetype below = picture;
-        for (int cell = 1; cell <= GemCount; ++cell) {
-            const qsizetype at =
-                order.indexOf(gems->findChild<QWidget *>(QStringLiteral("Label%1").arg(cell)));
-            QVERIFY2(at > below, qPrintable(QStringLiteral("Label%1").arg(cell)));
+        for (Label *cell : cells) {
+            const qsizetype at = order.indexOf(cell);
+            QVERIFY2(at > below, qPrintable(cell->objectName()));
             below = at;
         }
     }
@@ -326,19 +352,20 @@ private slots:
     {
         frmGemz *gems = openGems();
         QVERIFY(QTest::qWaitForWindowActive(gems));
-        QCOMPARE(QApplication::focusWidget(), gems->txtArmor);
+        QLineEdit *armor = ArmorBox(gems);
+        QLineEdit *shield = ShieldBox(gems);
+        QLineEdit *weapon = WeaponBox(gems);
+        QVERIFY(armor && shield && weapon);
+        QCOMPARE(QApplication::focusWidget(), armor);
 
         // Only the three text boxes take the focus.
         for (QWidget *widget : gems->findChildren<QWidget *>()) {
-            const bool textBox =
-                widget == gems->txtArmor || widget == gems->txtShield || widget == gems->txtWeapon;
+            const bool textBox = widget == armor || widget == shield || widget == weapon;
             QCOMPARE(widget->focusPolicy() != Qt::NoFocus, textBox);
         }
 
         // Tab walks txtArmor, txtShield, txtWeapon and round again.
-        for (QWidget *next :
-             {static_cast<QWidget *>(gems->txtShield), static_cast<QWidget *>(gems->txtWeapon),
-              static_cast<QWidget *>(gems->txtArmor)}) {
+        for (QLineEdit *next : {shield, weapon, armor}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -346,7 +373,7 @@ private slots:
         // A click on the board leaves the focus where it was.
         ClickWindowAt(gems, CellRect(9).center());
         QCOMPARE(ShownIn(gems), ShownFor(9));
-        QCOMPARE(QApplication::focusWidget(), gems->txtArmor);
+        QCOMPARE(QApplication::focusWidget(), armor);
     }
 
     void clickOnACellShowsItsGem_data()
@@ -418,8 +445,8 @@ private slots:
         const QPoint point = BoardColumn(cell) == BoardColumns
                                  ? QPoint(place.right(), place.center().y())
                                  : QPoint(place.center().x(), place.bottom());
-        QVERIFY(!gems->Image34->geometry().contains(point));
-        QVERIFY(gems->Shape1->geometry().contains(point));
+        QVERIFY(!Control<QWidget>(gems, "Image34")->geometry().contains(point));
+        QVERIFY(Control<QWidget>(gems, "Shape1")->geometry().contains(point));
         ClickWindowAt(gems, point);
         QCOMPARE(ShownIn(gems), ShownFor(cell));
     }
@@ -455,8 +482,9 @@ private slots:
         QCOMPARE(ShownIn(gems), kNothing);
 
         ClickWindowAt(gems, CellRect(27).center());
-        gems->txtShield->setFocus();
-        QTest::keyClicks(gems->txtShield, QStringLiteral(" typed"));
+        Click(ShieldBox(gems));
+        QTest::keyClick(ShieldBox(gems), Qt::Key_End);
+        QTest::keyClicks(ShieldBox(gems), QStringLiteral(" typed"));
         const Shown before = ShownIn(gems);
         QCOMPARE(before.shield, ShownFor(27).shield + QStringLiteral(" typed"));
         ClickWindowAt(gems, point);
@@ -473,9 +501,9 @@ private slots:
                           QStringLiteral("Hit Steals 3% Life, 2% Mana")};
         QCOMPARE(ShownIn(gems), skull);
 
-        for (QLineEdit *box : {gems->txtArmor, gems->txtShield, gems->txtWeapon}) {
-            box->setFocus();
-            box->selectAll();
+        for (QLineEdit *box : {ArmorBox(gems), ShieldBox(gems), WeaponBox(gems)}) {
+            Click(box);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, QStringLiteral("my notes"));
             QCOMPARE(box->text(), QStringLiteral("my notes"));
         }
@@ -486,18 +514,19 @@ private slots:
 
     void showingAgainKeepsTheState()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        Click(front->Command3);
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        Click(Button(front, "Command3"));
         auto *gems = Windows::Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(20).center());
-        QTest::keyClicks(gems->txtWeapon, QStringLiteral("!"));
+        QTest::keyClick(WeaponBox(gems), Qt::Key_End);
+        QTest::keyClicks(WeaponBox(gems), QStringLiteral("!"));
         const Shown before = ShownIn(gems);
         QCOMPARE(before.weapon, ShownFor(20).weapon + QStringLiteral("!"));
 
-        Click(front->Command3);
+        Click(Button(front, "Command3"));
         QCOMPARE(Windows::Find<frmGemz>(), gems);
         QVERIFY(gems->isVisible());
         QCOMPARE(ShownIn(gems), before);
@@ -513,9 +542,9 @@ private slots:
     void closedWindowOpensAfresh()
     {
         QFETCH(bool, byMinimise);
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        Click(front->Command3);
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        Click(Button(front, "Command3"));
         QPointer<frmGemz> gems = Windows::Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
@@ -523,7 +552,7 @@ private slots:
         QCOMPARE(ShownIn(gems), ShownFor(35));
 
         if (byMinimise) {
-            Click(front->Command7);
+            Click(Button(front, "Command7"));
             QVERIFY(front->isMinimized());
         } else {
             QVERIFY(gems->close());
@@ -533,7 +562,7 @@ private slots:
 
         if (byMinimise)
             RestoreFromTaskbar(front);
-        Click(front->Command3);
+        Click(Button(front, "Command3"));
         auto *again = Windows::Find<frmGemz>();
         QVERIFY(again);
         QVERIFY(again->isVisible());

@@ -5,10 +5,7 @@
 
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "runewords/frmBuild.h"
 #include "app/frmFront.h"
-#include "app/frmHelp.h"
-#include "app/frmNotes.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -250,13 +247,14 @@ private slots:
 
     void notesEmblemAtItsNaturalSize()
     {
-        auto *notes = static_cast<frmNotes *>(ShowWindow(QStringLiteral("frmNotes")));
-        QCOMPARE(notes->Image1->objectName(), QStringLiteral("Image1"));
-        QCOMPARE(notes->Image1->geometry(), TwipRect(3840, 2760, 1605, 780));
-        const QPixmap emblem = notes->Image1->picture();
+        QWidget *notes = ShowWindow(QStringLiteral("frmNotes"));
+        auto *image = Control<Image>(notes, "Image1");
+        QVERIFY(image);
+        QCOMPARE(image->geometry(), TwipRect(3840, 2760, 1605, 780));
+        const QPixmap emblem = image->picture();
         QVERIFY(!emblem.isNull());
         QCOMPARE(emblem.deviceIndependentSize().toSize(), QSize(107, 52));
-        QVERIFY(!notes->Image1->hasScaledContents());
+        QVERIFY(!image->hasScaledContents());
     }
 
     void rulesAcrossTheirWindows_data()
@@ -373,14 +371,14 @@ private slots:
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        Click(front->Command9);
-        Click(front->Command6);
+        Click(Button(front, "Command9"));
+        Click(Button(front, "Command6"));
         QVERIFY(Windows::Show(QStringLiteral("frmBuild")));
         QWidget *help = Windows::Find(QStringLiteral("frmHelp"));
         QVERIFY(help);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmNotes")));
 
-        Click(front->Command7);
+        Click(Button(front, "Command7"));
 
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmNotes")));
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmBuild")));

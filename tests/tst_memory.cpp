@@ -11,12 +11,15 @@
 // what that cache can hold.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "gems/frmGemz.h"
+#include "gems/modGems.h"
 #include "mercs/frmMerc.h"
+#include "mercs/modMercs.h"
 #include "runes/frmMain.h"
+#include "runes/modInfo.h"
 #include "runewords/frmRuneWord.h"
 #include "runewords/modLists.h"
 
@@ -102,27 +105,27 @@ void Tour()
     for (const QString &name : kWindows)
         Windows::Show(name);
     auto *runes = Windows::Find<frmMain>();
-    for (int rune = 1; rune <= 33; ++rune) {
-        Click(runes->RuneImage(rune));
+    for (const RuneEntry &rune : AllRunes()) {
+        Click(Control<QWidget>(runes, u"img"_s + rune.Name));
         QCoreApplication::processEvents();
     }
     auto *words = Windows::Find<frmRuneWord>();
-    for (int sort = 0; sort < SortEntries().size(); ++sort) {
-        QTest::keyClick(words->cmbSorted, Qt::Key_Down);
-        QListWidget *list = words->lstWordList;
+    auto *sort = Control<QComboBox>(words, "cmbSorted");
+    auto *list = Control<QListWidget>(words, "lstWordList");
+    for (int entry = 0; entry < SortEntries().size(); ++entry) {
+        QTest::keyClick(sort, Qt::Key_Down);
         for (int row = 0; row < list->count(); ++row) {
-            list->scrollToItem(list->item(row));
-            ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+            ClickEntry(list, row);
             QCoreApplication::processEvents();
         }
     }
     auto *gems = Windows::Find<frmGemz>();
-    for (Label *cell : gems->Cells) {
+    for (QWidget *cell : Controls<QWidget>(gems, "Label", 1, GemCount)) {
         Click(cell);
         QCoreApplication::processEvents();
     }
     auto *mercs = Windows::Find<frmMerc>();
-    for (QWidget *portrait : {mercs->Image1, mercs->Image2, mercs->Image3, mercs->Image4}) {
+    for (QWidget *portrait : Controls<QWidget>(mercs, "Image", 1, int(AllMercs().size()))) {
         Click(portrait);
         QCoreApplication::processEvents();
     }
@@ -135,22 +138,20 @@ void OpenAndUse(int round)
         Windows::Show(name);
 
     auto *runes = Windows::Find<frmMain>();
-    Click(runes->RuneImage(1 + round % 33));
+    Click(Control<QWidget>(runes, u"img"_s + Rune(1 + round % RuneCount).Name));
 
     auto *words = Windows::Find<frmRuneWord>();
     // Down in the sort box chooses the next sort entry; each choice fills the list again.
     for (int i = 0; i <= round % SortEntries().size(); ++i)
-        QTest::keyClick(words->cmbSorted, Qt::Key_Down);
-    QListWidget *list = words->lstWordList;
-    QListWidgetItem *item = list->item(round % list->count());
-    list->scrollToItem(item);
-    ClickAt(list->viewport(), list->visualItemRect(item).center());
+        QTest::keyClick(Control<QComboBox>(words, "cmbSorted"), Qt::Key_Down);
+    auto *list = Control<QListWidget>(words, "lstWordList");
+    ClickEntry(list, round % list->count());
 
     auto *gems = Windows::Find<frmGemz>();
-    Click(gems->Cells.at(std::size_t(round % GemCount)));
+    Click(Control<QWidget>(gems, u"Label%1"_s.arg(1 + round % GemCount)));
 
     auto *mercs = Windows::Find<frmMerc>();
-    Click(mercs->findChild<QWidget *>(QStringLiteral("Image%1").arg(1 + round % 4)));
+    Click(Control<QWidget>(mercs, u"Image%1"_s.arg(1 + round % int(AllMercs().size()))));
 
     // Everything is drawn once.
     QCoreApplication::processEvents();
@@ -172,7 +173,7 @@ void Close(int round)
         break;
     case 2: { // the front screen's minimise step, then the close boxes of what it leaves open
         auto *front = Windows::Find<frmFront>();
-        front->Command7->click();
+        Click(Button(front, "Command7"));
         for (const QString &name : kStayOpen)
             Windows::Find(name)->close();
         // The desktop restores the front screen.
@@ -200,9 +201,8 @@ private slots:
 
     void everyWindowOpenedAndClosedAThousandTimes()
     {
-        auto *front = qobject_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        QTRY_VERIFY(front->frmRemote->isVisible());
         Tour();
         Close(1);
 

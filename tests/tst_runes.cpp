@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
 namespace {
@@ -254,9 +255,37 @@ QColor TextColour(const QWidget *widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-frmMain *ShowRunes()
+// The rune window and the controls whose content the tests read, found by their object names.
+struct RuneWindow {
+    frmMain *window = nullptr;
+    Label *name = nullptr;          // lblName
+    Label *recipe = nullptr;        // txtRecipie
+    QPlainTextEdit *info = nullptr; // txtInfo
+    Image *selected = nullptr;      // imgSel
+
+    explicit operator bool() const { return window && name && recipe && info && selected; }
+};
+
+RuneWindow ControlsOf(frmMain *window)
 {
-    return qobject_cast<frmMain *>(ShowWindow(QStringLiteral("frmMain")));
+    RuneWindow runes;
+    runes.window = window;
+    runes.name = Control<Label>(window, "lblName");
+    runes.recipe = Control<Label>(window, "txtRecipie");
+    runes.info = Control<QPlainTextEdit>(window, "txtInfo");
+    runes.selected = Control<Image>(window, "imgSel");
+    return runes;
+}
+
+RuneWindow ShowRunes()
+{
+    return ControlsOf(qobject_cast<frmMain *>(ShowWindow(QStringLiteral("frmMain"))));
+}
+
+// The picture of a rune in the rune window: "img" and the rune's name.
+Image *RunePicture(const QWidget *window, const QString &rune)
+{
+    return Control<Image>(window, u"img"_s + rune);
 }
 
 int RuneNumber(const QString &name)
@@ -493,19 +522,20 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, place);
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        auto *widget = Control<QWidget>(window, qPrintable(control));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        auto *widget = Control<QWidget>(runes.window, control);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), window);
+        QCOMPARE(widget->parentWidget(), runes.window);
         QCOMPARE(widget->geometry(), place);
         QVERIFY(widget->isVisible());
     }
 
     void windowProperties()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
         QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Rune Encyclopedia"));
         QCOMPARE(window->size(), QSize(Twips(8790), Twips(4245)));
@@ -518,44 +548,47 @@ private slots:
 
         // Every rune has its picture control, each showing its own picture at its own size.
         QCOMPARE(window->findChildren<Image *>().size(), RuneCount + 1);
+        QList<QImage> pictures;
         for (const RuneEntry &entry : AllRunes()) {
-            Image *image = window->RuneImage(entry.Number);
-            QCOMPARE(image->objectName(), QStringLiteral("img") + entry.Name);
+            Image *image = RunePicture(window, entry.Name);
+            QVERIFY2(image, qPrintable(entry.Name));
             QCOMPARE(image->geometry(), TwipRect(5640 + 480 * ((entry.Number - 1) % 6),
                                                  240 + 480 * ((entry.Number - 1) / 6), 420, 420));
             QVERIFY(!image->hasScaledContents());
+            QCOMPARE(image->toolTip(), entry.Name.toUpper());
             const QPixmap own = Picture(QStringLiteral("runes/%1.png").arg(entry.Name.toLower()));
             QVERIFY2(!own.isNull(), qPrintable(entry.Name));
             QCOMPARE(own.deviceIndependentSize().toSize(), QSize(28, 28));
             QCOMPARE(ImageOf(image->picture()), ImageOf(own));
+            pictures << ImageOf(image->picture());
         }
         // All pictures differ.
-        for (int a = 1; a <= RuneCount; ++a) {
-            for (int b = a + 1; b <= RuneCount; ++b) {
-                QVERIFY2(ImageOf(window->RuneImage(a)->picture()) !=
-                             ImageOf(window->RuneImage(b)->picture()),
-                         qPrintable(Rune(a).Name + QLatin1Char('/') + Rune(b).Name));
+        for (int a = 0; a < RuneCount; ++a) {
+            for (int b = a + 1; b < RuneCount; ++b) {
+                QVERIFY2(pictures.at(a) != pictures.at(b),
+                         qPrintable(Rune(a + 1).Name + QLatin1Char('/') + Rune(b + 1).Name));
             }
         }
     }
 
     void openingState()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
-        QCOMPARE(window->lblName->palette().color(QPalette::Window), QColor(Colour::Black));
-        QCOMPARE(window->lblName->font().pixelSize(), 24); // 18 pt
-        QVERIFY(!window->lblName->font().bold());
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QVERIFY(window->txtRecipie->autoFillBackground());
-        QCOMPARE(window->txtRecipie->palette().color(QPalette::Window), QColor(Colour::White));
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
-        QVERIFY(!window->txtInfo->isReadOnly());
-        QCOMPARE(window->txtInfo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(window->imgSel->hasScaledContents());
-        QCOMPARE(ImageOf(window->imgSel->picture()),
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
+        QCOMPARE(runes.name->palette().color(QPalette::Window), QColor(Colour::Black));
+        QCOMPARE(runes.name->font().pixelSize(), 24); // 18 pt
+        QVERIFY(!runes.name->font().bold());
+        QVERIFY(runes.recipe->text().isEmpty());
+        QVERIFY(runes.recipe->autoFillBackground());
+        QCOMPARE(runes.recipe->palette().color(QPalette::Window), QColor(Colour::White));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
+        QVERIFY(!runes.info->isReadOnly());
+        QCOMPARE(runes.info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(runes.selected->hasScaledContents());
+        QCOMPARE(ImageOf(runes.selected->picture()),
                  ImageOf(Picture(QStringLiteral("runes/el.png"))));
 
         // The lamps: a green, a yellow and a red "O" on black, with their captions below.
@@ -564,9 +597,12 @@ private slots:
             Label *caption;
             QRgb colour;
             const char *text;
-        } lamps[] = {{window->lblg, window->Label3, Colour::Green, "low lvl rune"},
-                     {window->lbly, window->Label5, Colour::Yellow, "mid lvl rune"},
-                     {window->lblr, window->Label7, Colour::Red, "hi lvl rune"}};
+        } lamps[] = {{Control<Label>(window, "lblg"), Control<Label>(window, "Label3"),
+                      Colour::Green, "low lvl rune"},
+                     {Control<Label>(window, "lbly"), Control<Label>(window, "Label5"),
+                      Colour::Yellow, "mid lvl rune"},
+                     {Control<Label>(window, "lblr"), Control<Label>(window, "Label7"), Colour::Red,
+                      "hi lvl rune"}};
         for (const auto &l : lamps) {
             QCOMPARE(l.lamp->text(), QStringLiteral("O"));
             QCOMPARE(TextColour(l.lamp), QColor(l.colour));
@@ -577,32 +613,33 @@ private slots:
             QCOMPARE(l.caption->text(), QLatin1String(l.text));
             QVERIFY(l.caption->alignment().testFlag(Qt::AlignHCenter));
         }
-        QCOMPARE(window->Label1->text(), QString());
-        QCOMPARE(window->Label1->palette().color(QPalette::Window), QColor(Colour::Black));
+        QCOMPARE(Control<Label>(window, "Label1")->text(), QString());
+        QCOMPARE(Control<Label>(window, "Label1")->palette().color(QPalette::Window),
+                 QColor(Colour::Black));
 
         // Only the text box takes the keyboard focus.
         for (QWidget *child : window->findChildren<QWidget *>()) {
-            if (child == window->txtInfo || window->txtInfo->isAncestorOf(child))
+            if (child == runes.info || runes.info->isAncestorOf(child))
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }
-        QVERIFY(window->txtInfo->focusPolicy() & Qt::TabFocus);
+        QVERIFY(runes.info->focusPolicy() & Qt::TabFocus);
     }
 
     void picturesLieAboveThePanel()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
         // The place a user clicks at belongs to the picture, not to the panel under it.
         for (const RuneEntry &entry : AllRunes()) {
-            Image *image = window->RuneImage(entry.Number);
+            Image *image = RunePicture(window, entry.Name);
             QCOMPARE(window->childAt(image->geometry().center()), image);
         }
         // Between the pictures, the panel.
         QCOMPARE(window->childAt(TwipRect(5640, 240, 420, 420).bottomRight() + QPoint(2, 2)),
-                 window->Label1);
-        QVERIFY(
-            window->txtInfo->isAncestorOf(window->childAt(window->txtInfo->geometry().center())));
+                 Control<Label>(window, "Label1"));
+        QVERIFY(runes.info->isAncestorOf(window->childAt(runes.info->geometry().center())));
     }
 
     void clickingARuneShowsIt_data()
@@ -621,44 +658,48 @@ private slots:
     {
         QFETCH(QString, rune);
         QFETCH(QRgb, colour);
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        auto *image = Control<Image>(window, qPrintable(QStringLiteral("img") + rune));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        Image *image = RunePicture(window, rune);
         QVERIFY(image);
         const RuneEntry &entry = Rune(RuneNumber(rune));
 
         for (int again = 0; again < 2; ++again) { // the selected rune clicked again: the same
             Click(image);
-            QCOMPARE(window->lblName->text(), rune);
-            QCOMPARE(TextColour(window->lblName), QColor(colour));
-            QCOMPARE(window->txtRecipie->text(), RuneRecipeText(entry));
-            QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(entry)));
-            QCOMPARE(ImageOf(window->imgSel->picture()), ImageOf(image->picture()));
+            QCOMPARE(runes.name->text(), rune);
+            QCOMPARE(TextColour(runes.name), QColor(colour));
+            QCOMPARE(runes.recipe->text(), RuneRecipeText(entry));
+            QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(entry)));
+            QCOMPARE(ImageOf(runes.selected->picture()), ImageOf(image->picture()));
         }
         // The lamps stay as they were.
-        QCOMPARE(TextColour(window->lblg), QColor(Colour::Green));
-        QCOMPARE(TextColour(window->lbly), QColor(Colour::Yellow));
-        QCOMPARE(TextColour(window->lblr), QColor(Colour::Red));
+        QCOMPARE(TextColour(Control<Label>(window, "lblg")), QColor(Colour::Green));
+        QCOMPARE(TextColour(Control<Label>(window, "lbly")), QColor(Colour::Yellow));
+        QCOMPARE(TextColour(Control<Label>(window, "lblr")), QColor(Colour::Red));
 
         // Back to El: its empty recipe empties the box again.
-        Click(window->imgEl);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
+        Click(RunePicture(window, u"El"_s));
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
+        QVERIFY(runes.recipe->text().isEmpty());
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
     }
 
     void aClickNeedsPressAndReleaseOnThePicture()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        Image *ber = RunePicture(window, u"Ber"_s);
+        QVERIFY(ber);
         // Pressed on Ber, released off it: nothing is selected.
-        QTest::mousePress(window->imgBer, Qt::LeftButton, {}, window->imgBer->rect().center());
-        QTest::mouseRelease(window->imgBer, Qt::LeftButton, {}, QPoint(-10, -10));
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
+        QTest::mousePress(ber, Qt::LeftButton, {}, ber->rect().center());
+        QTest::mouseRelease(ber, Qt::LeftButton, {}, QPoint(-10, -10));
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
         // The right button selects nothing either.
-        QTest::mouseClick(window->imgBer, Qt::RightButton, {}, window->imgBer->rect().center());
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
+        QTest::mouseClick(ber, Qt::RightButton, {}, ber->rect().center());
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
     }
 
     void tooltipsNameTheRune_data()
@@ -683,98 +724,102 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, tooltip);
-        frmMain *window = ShowRunes();
-        auto *image = Control<Image>(window, qPrintable(control));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        auto *image = Control<Image>(runes.window, control);
         QVERIFY(image);
         QCOMPARE(image->toolTip(), tooltip);
-        for (const RuneEntry &entry : AllRunes())
-            QCOMPARE(window->RuneImage(entry.Number)->toolTip(), entry.Name.toUpper());
     }
 
     void longTextsScrollAndTypedTextIsReplaced()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        Click(window->imgTir);
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(Rune(3))));
-        QVERIFY(window->txtInfo->verticalScrollBar()->maximum() > 0);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        Click(RunePicture(window, u"Tir"_s));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(3))));
+        QVERIFY(runes.info->verticalScrollBar()->maximum() > 0);
 
         // The user may type into the text box; the next selection replaces all of it.
-        Click(window->txtInfo);
-        QVERIFY(window->txtInfo->hasFocus());
-        QTest::keyClick(window->txtInfo, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(window->txtInfo, QStringLiteral("my notes"));
-        QVERIFY(window->txtInfo->toPlainText().endsWith(QLatin1String("my notes")));
-        Click(window->imgTal);
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
+        Click(runes.info);
+        QVERIFY(runes.info->hasFocus());
+        QTest::keyClick(runes.info, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(runes.info, QStringLiteral("my notes"));
+        QVERIFY(runes.info->toPlainText().endsWith(QLatin1String("my notes")));
+        Click(RunePicture(window, u"Tal"_s));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
         // Even when the same rune is clicked again.
-        QTest::keyClicks(window->txtInfo, QStringLiteral("x"));
-        Click(window->imgTal);
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
+        QTest::keyClicks(runes.info, QStringLiteral("x"));
+        Click(RunePicture(window, u"Tal"_s));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
     }
 
     void runesButtonTwiceKeepsOneWindowAndItsSelection()
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        Click(front->Command1);
-        auto *window = Windows::Find<frmMain>();
-        QVERIFY(window);
+        Click(Button(front, "Command1"));
+        const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
+        QVERIFY(runes);
+        frmMain *window = runes.window;
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        Click(window->imgBer);
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        Click(RunePicture(window, u"Ber"_s));
 
-        Click(front->Command1);
+        Click(Button(front, "Command1"));
         QCOMPARE(Windows::Find<frmMain>(), window);
         QCOMPARE(LoadedRuneWindows(), 1);
         QVERIFY(window->isVisible());
-        QCOMPARE(window->lblName->text(), QStringLiteral("Ber"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Red));
-        QCOMPARE(window->txtRecipie->text(), RuneRecipeText(Rune(30)));
+        QCOMPARE(runes.name->text(), QStringLiteral("Ber"));
+        QCOMPARE(TextColour(runes.name), QColor(Colour::Red));
+        QCOMPARE(runes.recipe->text(), RuneRecipeText(Rune(30)));
     }
 
     void minimiseStepThenRunesShowsElAgain()
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        Click(front->Command1);
+        Click(Button(front, "Command1"));
         QPointer<frmMain> first = Windows::Find<frmMain>();
         QVERIFY(first);
-        Click(first->imgBer);
+        Click(RunePicture(first, u"Ber"_s));
 
-        Click(front->Command7);
+        Click(Button(front, "Command7"));
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
         QVERIFY(first.isNull());
 
         // The desktop brings the front screen back; "Runes" opens a fresh window.
         RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());
-        Click(front->Command1);
-        auto *window = Windows::Find<frmMain>();
-        QVERIFY(window);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
+        Click(Button(front, "Command1"));
+        const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
+        QVERIFY(runes);
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
+        QVERIFY(runes.recipe->text().isEmpty());
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
     }
 
     void closeBoxThenShowingAgainSelectsEl()
     {
-        QPointer<frmMain> first = ShowRunes();
-        QVERIFY(first);
-        Click(first->imgZod);
-        QCOMPARE(first->lblName->text(), QStringLiteral("Zod"));
+        const RuneWindow shown = ShowRunes();
+        QVERIFY(shown);
+        QPointer<frmMain> first = shown.window;
+        Click(RunePicture(first, u"Zod"_s));
+        QCOMPARE(shown.name->text(), QStringLiteral("Zod"));
 
         QVERIFY(first->close());
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
         QTRY_VERIFY(first.isNull());
 
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
-        QCOMPARE(ImageOf(window->imgSel->picture()), ImageOf(window->imgEl->picture()));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QVERIFY(runes.recipe->text().isEmpty());
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
+        QCOMPARE(ImageOf(runes.selected->picture()),
+                 ImageOf(RunePicture(window, u"El"_s)->picture()));
     }
 };
 

@@ -315,7 +315,8 @@ bool Session::start(QString *failure)
         *failure = QStringLiteral("the front screen did not open");
         return false;
     }
-    if (!QTest::qWaitFor([front] { return front->frmRemote->isVisible(); })) {
+    auto *panel = Control<QWidget>(front, "frmRemote");
+    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); })) {
         *failure = QStringLiteral("the navigation panel did not appear");
         return false;
     }
@@ -461,7 +462,8 @@ bool Session::clickFrontButton()
 bool Session::exitProgram()
 {
     auto *front = Windows::Find<frmFront>();
-    const QPoint point = front->Command8->mapTo(front, front->Command8->rect().center());
+    QPushButton *exit = Button(front, "Command8");
+    const QPoint point = exit->mapTo(front, exit->rect().center());
     note(QStringLiteral("click frmFront on the button Command8: the program ends"));
     ++counts_[QStringLiteral("program ends")];
     // The click comes inside the program's event loop, which the exit button ends. A loop still
@@ -575,8 +577,9 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
             pressed = button;
     } else if (enter && window->objectName() == kFront) {
         auto *front = static_cast<frmFront *>(window);
-        if (front->Command3->isVisible() && front->Command3->isEnabled())
-            pressed = front->Command3;
+        QPushButton *gems = Button(front, "Command3");
+        if (gems->isVisible() && gems->isEnabled())
+            pressed = gems;
     }
     if (pressed && pressed->objectName() == kExitButton) {
         note(QStringLiteral("  (leaves out the key: it would press the exit button)"));
@@ -1011,11 +1014,12 @@ bool Session::check(QString *failure)
                        .arg(front->isMinimized() ? QString() : QStringLiteral("not "));
         return false;
     }
-    if (front->Command4->isVisible() || front->Command4->isEnabled()) {
+    QPushButton *upgrade = Button(front, "Command4");
+    if (!upgrade || upgrade->isVisible() || upgrade->isEnabled()) {
         *failure = QStringLiteral("the upgrading guide's button can be seen or used");
         return false;
     }
-    if (!front->frmRemote->isVisible()) {
+    if (!Control<QWidget>(front, "frmRemote")->isVisible()) {
         *failure = QStringLiteral("the navigation panel disappeared");
         return false;
     }
