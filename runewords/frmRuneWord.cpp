@@ -65,8 +65,7 @@ void frmRuneWord::LoadStep()
     sortBox->setCurrentIndex(-1);
     sortBox->setEditText(QStringLiteral("Sort List By: All"));
     // Then the All list, the one the first entry stands for.
-    if (FillWordList(*wordList, SortEntries().value(0)))
-        ListFromTheTop();
+    ShowList(SortEntries().value(0));
 }
 
 void frmRuneWord::SortChosen()
@@ -76,12 +75,16 @@ void frmRuneWord::SortChosen()
     // it is still marked as typed.
     if (sortBox->lineEdit()->isModified())
         return;
-    if (FillWordList(*wordList, sortBox->currentText()))
-        ListFromTheTop();
+    ShowList(sortBox->currentText());
 }
 
-void frmRuneWord::ListFromTheTop()
+void frmRuneWord::ShowList(const QString &sortEntry)
 {
+    const QStringList *words = WordListFor(sortEntry);
+    if (!words)
+        return;
+    wordList->clear();
+    wordList->addItems(*words);
     // A fresh list shows its first entries, with no entry current: the first arrow key then
     // chooses the first word, and the list getting the focus chooses none.
     wordList->setCurrentIndex(QModelIndex());

@@ -21,7 +21,9 @@ signals:
 private:
     void LoadStep();
     void SortChosen();
-    void ListFromTheTop();
+    // Fills the word list with the list a sort entry stands for, shown from the top with no
+    // word chosen. A text that is no sort entry changes nothing.
+    void ShowList(const QString &sortEntry);
     void WordChosen();
 
     // In keyboard order; the object names in quotes.

@@ -276,6 +276,7 @@ private slots:
         QCOMPARE(words.list->count(), count);
         QCOMPARE(Entries(words.list), ListFor(entry));
         QVERIFY(words.list->selectedItems().isEmpty());
+        QCOMPARE(words.list->currentRow(), -1);
         QCOMPARE(words.list->verticalScrollBar()->value(), 0);
         QCOMPARE(words.info->toPlainText(), shown);
         QCOMPARE(words.sort->currentText(), entry);
@@ -424,6 +425,12 @@ private slots:
         QTest::newRow("other case, Enter") << "sorted by: armor" << int(Qt::Key_Return);
         QTest::newRow("start of an entry, Enter") << "Sorted By: S" << int(Qt::Key_Return);
         QTest::newRow("no entry, Enter") << "Runes" << int(Qt::Key_Return);
+        QTest::newRow("entry with a trailing blank, Enter")
+            << "Sorted By: Weapons " << int(Qt::Key_Return);
+        QTest::newRow("the box's own first text, Enter")
+            << "Sort List By: All" << int(Qt::Key_Return);
+        QTest::newRow("a word's label, leaving") << "(3) Fury" << 0;
+        QTest::newRow("nothing, Enter") << "" << int(Qt::Key_Return);
     }
 
     void typedSortTextChangesNothing()
@@ -441,6 +448,7 @@ private slots:
         QLineEdit *field = combo->lineEdit();
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, typed);
         if (confirm)
             QTest::keyClick(field, Qt::Key(confirm));
