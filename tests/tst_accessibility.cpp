@@ -23,7 +23,8 @@ namespace {
 // The picture bank is only ever loaded hidden; every other window is shown as the user sees it.
 QWidget *OpenWindow(const QString &name)
 {
-    return name == QLatin1String("frmPics") ? Windows::Load(name) : ShowWindow(name);
+    return Windows::ReachOf(name) == Windows::Reach::LoadedOnly ? Windows::Load(name)
+                                                                : ShowWindow(name);
 }
 
 // Every accessible interface under the window's, by the object it stands for.
@@ -168,13 +169,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("clickablePictures");
 
-        QTest::newRow("frmFront") << "frmFront" << 2; // minimise and exit
-        QTest::newRow("frmMain") << "frmMain" << RuneCount;
-        QTest::newRow("frmGemz") << "frmGemz" << GemCount;
-        QTest::newRow("frmMerc") << "frmMerc" << int(AllMercs().size());
-        for (const char *name :
-             {"frmRuneWord", "frmHelp", "frmNotes", "frmBuild", "frmUp", "frmPics", "frmCube"})
-            QTest::newRow(name) << name << 0;
+        const QHash<QString, int> clickable{
+            {u"frmFront"_s, 2}, // minimise and exit
+            {u"frmMain"_s, RuneCount},
+            {u"frmGemz"_s, GemCount},
+            {u"frmMerc"_s, int(AllMercs().size())},
+        };
+        // Every window; those not named above have none.
+        for (const QString &name : Windows::Names())
+            QTest::newRow(qPrintable(name)) << name << clickable.value(name);
     }
 
     // Walks the window's accessibility tree: each clickable picture is in it under a name that

@@ -199,25 +199,47 @@ private slots:
         QCOMPARE(count, 1);
     }
 
+    // The windows that belong to a session, in the order the step unloads them: the one place
+    // the order is written out apart from the window table.
+    void minimiseStepListInItsOrder()
+    {
+        QCOMPARE(Windows::MinimiseStepUnloads(),
+                 (QStringList{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
+                              u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s}));
+    }
+
+    // The button unloads exactly the listed windows, one after the other in the list's order,
+    // and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        const QStringList all = Windows::Names();
-        for (const QString &name : all) {
-            if (name != QLatin1String("frmPics") && name != QLatin1String("frmFront"))
-                Windows::Show(name);
+        // Every window loaded; each one seen to as the step unloads it.
+        QStringList destroyed;
+        QObject watch; // ends the watching with the test
+        for (const Windows::Facts &facts : Windows::Table()) {
+            if (facts.reach == Windows::Reach::Start)
+                continue;
+            const QString name = QLatin1String(facts.name);
+            QWidget *window = facts.reach == Windows::Reach::LoadedOnly ? Windows::Load(name)
+                                                                        : Windows::Show(name);
+            QVERIFY2(window, facts.name);
+            connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
         }
-        Windows::Load(QStringLiteral("frmPics"));
         Click(Button(front, "Command7"));
 
         QVERIFY(front->isMinimized());
         // While minimised it has a taskbar entry, so the desktop can bring it back.
         QVERIFY(front->HasTaskbarEntry());
-        const QStringList unloaded{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
-                                   u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s};
-        for (const QString &name : all)
+        const QStringList unloaded = Windows::MinimiseStepUnloads();
+        QCOMPARE(destroyed, unloaded);
+        for (const Windows::Facts &facts : Windows::Table()) {
+            const QString name = QLatin1String(facts.name);
             QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
+            // What stays open stays in view.
+            if (!unloaded.contains(name) && facts.reach != Windows::Reach::Start)
+                QVERIFY2(Windows::Find(name)->isVisible(), facts.name);
+        }
         QVERIFY(Windows::Find(QStringLiteral("frmMerc"))->isVisible());
         QVERIFY(Windows::Find(QStringLiteral("frmHelp"))->isVisible());
 

@@ -82,16 +82,28 @@ constexpr int kWarmUpRounds = 5;
 // string, say) would exceed it. Measured growth is a few KiB: the toolkit's bookkeeping.
 constexpr qint64 kBound = 32 * 1024;
 
-// The windows a round opens; the upgrading guide loads the hidden picture bank with it.
-const QStringList kWindows{
-    QStringLiteral("frmMain"),  QStringLiteral("frmRuneWord"), QStringLiteral("frmGemz"),
-    QStringLiteral("frmMerc"),  QStringLiteral("frmHelp"),     QStringLiteral("frmNotes"),
-    QStringLiteral("frmBuild"), QStringLiteral("frmUp"),       QStringLiteral("frmCube"),
-};
+// The windows a round opens: every window but the front screen, which stays, and the picture
+// bank, which the upgrading guide loads hidden with it.
+QStringList RoundWindows()
+{
+    return Windows::Names(Windows::Reach::User) + Windows::Names(Windows::Reach::NotOffered);
+}
 
 // The windows the minimise step leaves open: closed by their close boxes afterwards.
-const QStringList kStayOpen{QStringLiteral("frmMerc"), QStringLiteral("frmHelp"),
-                            QStringLiteral("frmCube")};
+QStringList StayOpen()
+{
+    QStringList names = RoundWindows();
+    for (const QString &name : Windows::MinimiseStepUnloads())
+        names.removeAll(name);
+    return names;
+}
+
+// The picture bank, which has no close box anyone could reach: the program unloads it.
+void UnloadBank()
+{
+    for (const QString &name : Windows::Names(Windows::Reach::LoadedOnly))
+        Windows::Unload(name);
+}
 
 void FlushClosedWindows()
 {
@@ -102,7 +114,7 @@ void FlushClosedWindows()
 // all their texts are in the toolkit's caches before anything is measured.
 void Tour()
 {
-    for (const QString &name : kWindows)
+    for (const QString &name : RoundWindows())
         Windows::Show(name);
     auto *runes = Windows::Find<frmMain>();
     for (const RuneEntry &rune : AllRunes()) {
@@ -134,7 +146,7 @@ void Tour()
 // Opens every window and makes one choice in each, a different one from round to round.
 void OpenAndUse(int round)
 {
-    for (const QString &name : kWindows)
+    for (const QString &name : RoundWindows())
         Windows::Show(name);
 
     auto *runes = Windows::Find<frmMain>();
@@ -162,19 +174,19 @@ void Close(int round)
 {
     switch (round % 3) {
     case 0: // the close boxes
-        for (const QString &name : kWindows)
+        for (const QString &name : RoundWindows())
             Windows::Find(name)->close();
-        Windows::Unload(QStringLiteral("frmPics"));
+        UnloadBank();
         break;
     case 1: // unloaded by the program
-        for (const QString &name : kWindows)
+        for (const QString &name : RoundWindows())
             Windows::Unload(name);
-        Windows::Unload(QStringLiteral("frmPics"));
+        UnloadBank();
         break;
     case 2: { // the front screen's minimise step, then the close boxes of what it leaves open
         auto *front = Windows::Find<frmFront>();
         Click(Button(front, "Command7"));
-        for (const QString &name : kStayOpen)
+        for (const QString &name : StayOpen())
             Windows::Find(name)->close();
         // The desktop restores the front screen.
         Windows::Show(QStringLiteral("frmFront"));
@@ -209,17 +221,18 @@ private slots:
         qint64 warm = 0;
         for (int round = 1; round <= kRounds; ++round) {
             OpenAndUse(round);
-            for (const QString &name : kWindows)
+            for (const QString &name : RoundWindows())
                 QVERIFY2(Windows::IsLoaded(name), qPrintable(name));
             Close(round);
             // Every window is gone again but the front screen.
             for (const QString &name : Windows::Names()) {
-                QCOMPARE(Windows::IsLoaded(name), name == QLatin1String("frmFront"));
+                const bool front = Windows::ReachOf(name) == Windows::Reach::Start;
+                QCOMPARE(Windows::IsLoaded(name), front);
                 const QWidgetList windows = QApplication::topLevelWidgets();
                 QCOMPARE(
                     std::count_if(windows.cbegin(), windows.cend(),
                                   [&name](const QWidget *w) { return w->objectName() == name; }),
-                    name == QLatin1String("frmFront") ? 1 : 0);
+                    front ? 1 : 0);
             }
             if (round == kWarmUpRounds)
                 warm = HeapInUse();

@@ -63,8 +63,11 @@ const QString kUpgrade = QStringLiteral("frmUp");
 const QString kBank = QStringLiteral("frmPics");
 const QString kCube = QStringLiteral("frmCube");
 
-// The windows the minimise step unloads; the others it leaves as they are.
-const QStringList kMinimiseUnloads{kRules, kGems, kRunes, kBank, kWords, kUpgrade, kNotes};
+// Whether a window is only ever loaded hidden (the picture bank): the user never sees it.
+bool NeverShown(const QString &name)
+{
+    return Windows::ReachOf(name) == Windows::Reach::LoadedOnly;
+}
 
 // The window each front screen button shows.
 const QHash<QString, QString> kFrontButtons{
@@ -331,7 +334,7 @@ QList<QWidget *> Session::reachable() const
     QList<QWidget *> windows;
     for (const QString &name : Windows::Names()) {
         QWidget *window = Windows::Find(name);
-        if (window && name != kBank && window->isVisible() && !window->isMinimized())
+        if (window && !NeverShown(name) && window->isVisible() && !window->isMinimized())
             windows << window;
     }
     return windows;
@@ -485,7 +488,7 @@ bool Session::exitProgram()
     }
     // It ended at once: no window was unloaded or closed on the way.
     for (const QString &name : std::as_const(loaded_)) {
-        if (!Windows::IsLoaded(name) || (name != kBank && !Windows::Find(name)->isVisible())) {
+        if (!Windows::IsLoaded(name) || (!NeverShown(name) && !Windows::Find(name)->isVisible())) {
             fault_ = QStringLiteral("%1 was closed when the program ended").arg(name);
             return true;
         }
@@ -720,7 +723,7 @@ bool Session::showByName()
     // The program's own way to show a window: the only way to the cube recipes and the upgrading
     // guide, and a user's way back to any window (the picture bank is never shown).
     QStringList names = Windows::Names();
-    names.removeAll(kBank);
+    names.removeIf(NeverShown);
     names.sort();
     const QString name = names.at(pick(int(names.size())));
     note(QStringLiteral("show %1").arg(name));
@@ -820,7 +823,7 @@ void Session::minimiseStep()
 {
     frontMinimised_ = true;
     ++counts_[QStringLiteral("minimise steps")];
-    for (const QString &name : kMinimiseUnloads)
+    for (const QString &name : Windows::MinimiseStepUnloads())
         unloaded(name);
 }
 
@@ -990,7 +993,7 @@ bool Session::check(QString *failure)
             return false;
         }
         // Nothing that should be hidden is visible, and every other window stays shown.
-        if (window->isVisible() != (name != kBank)) {
+        if (window->isVisible() == NeverShown(name)) {
             *failure = QStringLiteral("%1 is %2visible")
                            .arg(name, window->isVisible() ? QString() : QStringLiteral("not "));
             return false;
