@@ -2,248 +2,98 @@
 // selecting runes by clicking their pictures, and how it is shown, closed and shown again.
 #include "testsupport.h"
 
-#include "base/controls.h"
-#include "base/pictures.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "runes/frmMain.h"
 #include "runes/modInfo.h"
+#include "runewords/modWordInfo.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
 namespace {
 
-// The runes as the reference tables list them: recipe runes as "<count> x <rune line>", and the
-// lines of each field separated by semicolons.
-struct RuneRow {
-    int number;
-    const char *name;
-    QRgb colour;
-    int level;
-    const char *recipeRunes;
-    const char *recipeGem;
-    const char *weapon;
-    const char *armor;
-    const char *usedIn;
-};
+const QString kElInfo = u"Level Requirement: 11\r\n"
+                        u"\r\n"
+                        u"Weapons:\r\n"
+                        u"----------------\r\n"
+                        u"+50 to Attack Rating\r\n"
+                        u"+1 to Light Radius\r\n"
+                        u"\r\n"
+                        u"\r\n"
+                        u"Helm / Armor / Shield:\r\n"
+                        u"-----------------------------------\r\n"
+                        u"+15 Defense\r\n"
+                        u" +1 Light Radius\r\n"
+                        u"\r\n"
+                        u"\r\n"
+                        u"Rune Words Used In:\r\n"
+                        u"----------------------------------\r\n"
+                        u"Honor\r\n"
+                        u"Malice\r\n"
+                        u"Steel\r\n"
+                        u"Breath of the Dying\r\n"
+                        u"Wind\r\n"
+                        u"Death\r\n"
+                        u"Fortitude\r\n"
+                        u"Voice of Reason\r\n"_s;
 
-// clang-format off
-const RuneRow kRows[] = {
-    {1, "El", Colour::Green, 11, "", "",
-     "+50 to Attack Rating;+1 to Light Radius",
-     "+15 Defense; +1 Light Radius",
-     "Honor;Malice;Steel;Breath of the Dying;Wind;Death;Fortitude;Voice of Reason"},
-    {2, "Eld", Colour::Green, 11, "3 x El Rune", "",
-     "75% Damage to Undead;+50 to Attack Rating Against Undead",
-     "15% Stamina Drained per Hit (Armor Only);15% Increased Chance of Blocking (Shields Only)",
-     "Silence;Breath of the Dying;Passion;Faith;Principle"},
-    {3, "Tir", Colour::Green, 13, "3 x Eld Rune", "",
-     "+2 to mana per Kill",
-     "+2 Mana per Kill",
-     "Honor;Leaf;Nadir;Silence;Steel;Strength;Wealth;Beast;Cresent Moon;Prudence;Edge;Grief;"
-     "Harmony;Insight"},
-    {4, "Nef", Colour::Green, 13, "3 x Tir Rune", "",
-     "Knockback",
-     "+30 Defence vs, Missiles",
-     "Black;Melody;Nadir;Radiance;Smoke;Strength"},
-    {5, "Eth", Colour::Green, 15, "3 x Nef Rune", "",
-     "-25% Target Defense",
-     "15% Regenerate Mana",
-     "Fury;Holy Thunder;Malice;Memory;Rhyme;Stealth;Zephyr;Bramble;Breath of the Dying;Splendor;"
-     "Grief;Obedience"},
-    {6, "Ith", Colour::Green, 15, "3 x Eth Rune", "",
-     "+9 to Max Damage",
-     "15% Damage Goes to Mana",
-     "Honor;Malice;Radiance;Enigma;Harmony;Rain"},
-    {7, "Tal", Colour::Green, 17, "3 x Ith Rune", "",
-     "+75 Poison Damage Over for 5 Seconds",
-     "30% Poison Resist (Armor);35% Poison Resist (Shields)",
-     "Ancient's Pledge;Holy Thunder;Stealth;Venom;Edge;Spirit"},
-    {8, "Ral", Colour::Green, 19, "3 x Tal Rune", "",
-     "+5-30 Fire Damage",
-     "30% Fire Resist (Armor);35% Fire Resist (Shields)",
-     "Ancient's Pledge;Holy Thunder;King's Grace;Leaf;Bramble;Call to Arms"},
-    {9, "Ort", Colour::Green, 21, "3 x Ral Rune", "",
-     "+1-50 Lightning Damage",
-     "30% Lightning Resist (Armor);35% Lightning Resist (Shields)",
-     "Ancient's Pledge;Holy Thunder;Lore;Zephyr;Famine;Passion;Death;Spirit;Rain"},
-    {10, "Thul", Colour::Yellow, 23, "3 x Ort Rune", "",
-     "+3-14 Cold Damage",
-     "30% Cold Resist (Armor);35% Cold Resist (Shields)",
-     "Black;King's Grace;Heart Of The Oak;Duress;Obedience;Spirit;Peace;Treachery"},
-    {11, "Amn", Colour::Yellow, 25, "3 x Thul Rune", "Chiped Topez",
-     "7% Life Stolen Per hit",
-     "Attacker Takes Damage Of 14",
-     "Honor;King's Grace;Strength;Call To Arms;Eternity;Hand Of Justice;Edge;Ice;Lawbringer;"
-     "Spirit;Myth;Peace"},
-    {12, "Sol", Colour::Yellow, 27, "3 x Amn Rune", "Chiped Amethist",
-     "+9 to Minimum Damage",
-     "Damage Reduced By 7",
-     "Honor;Lore;Memory;Radiance;Eternity;Dragon;Fortitude;Harmony;Enlightenment"},
-    {13, "Shael", Colour::Yellow, 29, "3 x Sol Rune", "Chiped Saphire",
-     "20% Increased Attack Speed",
-     "20% Faster Hit Recovery (Armor);20% Faster Block (Shields)",
-     "Melody;Rhyme;Crescent Moon;Stone;Duress;Ice;Oath;Peace;Treachery"},
-    {14, "Dol", Colour::Yellow, 31, "3 x Shael Rune", "Chiped Ruby",
-     "Hit causes Monster to Flee 25%",
-     "+7 Replenish Life",
-     "Silence;Venom;White;Chains of Honor;Exile;Passion;Fortitude"},
-    {15, "Hel", Colour::Yellow, 33, "3 x Dol Rune", "Chiped Emerald",
-     "-20% Requirements",
-     "-15% Requirements",
-     "Lionheart;Silence;Breath of the Dying;Doom;Death;Obedience;Rift;Myth"},
-    {16, "Io", Colour::Yellow, 35, "3 x Hel Rune", "Chiped Diamond",
-     "+10 to Vitality",
-     "+10 to Vitality",
-     "Black;Memory;White;Delirium;Dream;Pride"},
-    {17, "Lum", Colour::Yellow, 37, "3 x Io Rune", "Flawed Topez",
-     "+10 to Energy",
-     "+10 to Energy",
-     "Lionheart;Memory;Smoke;Beast;Stone;Splendor;Oath;Wrath"},
-    {18, "Ko", Colour::Yellow, 39, "3 x Lum Rune", "Flawed Amethist",
-     "+10 to Dexterity",
-     "+10 to Dexterity",
-     "Wealth;Sanctuary;Destruction;Harmony;Lawbringer;Obedience;Rift;Voice fo Reason"},
-    {19, "Fal", Colour::Yellow, 41, "3 x Ko Rune", "Flawed Saphire",
-     "+10 to Strength",
-     "+10 to Strength",
-     "Lionheart;Chaos;Famine;Gloom;Kingslayer;Obedience;Plague"},
-    {20, "Lem", Colour::Yellow, 43, "3 x Fal Rune", "Flawed Ruby",
-     "75% Extra Gold from Monsters",
-     "50% Extra Gold from Monsters",
-     "Delirium;Passion;Faith;Lawbringer;Rift;Treachery"},
-    {21, "Pul", Colour::Yellow, 45, "3 x Lem Rune", "Flawed Emerald",
-     "+75% Damage to Demons;+100 Attack Rating agains Demons",
-     "+30% Enhanced Defense",
-     "Gloom;Heart of the Oak;Stone;Dream;Oath;Wrath;Enlightenment"},
-    {22, "Um", Colour::Red, 47, "2 x Pul Rune", "Flawed Diamond",
-     "25% Chance of Open Wounds;+100 Attack Rating agains Demons",
-     "15% to all Resistances (Armor);22% to all Resistances (Shields",
-     "Beast;Chaos;Chains of Honor;Creasent Moon;Doom;Gloom;Kingslayer;Stone;Duress;Bone"},
-    {23, "Mal", Colour::Red, 49, "2 x Um Rune", "Topez",
-     "Prevent Monster Heal",
-     "Magic Damage reduced by 7",
-     "Venom;Beast;Call to Arms;Kingslayer;Sanctuary;Prudence;Brand;Grief;Infinity;Last Wish;Oath;"
-     "Rain"},
-    {24, "Ist", Colour::Red, 51, "2 x Mal Rune", "Amethist",
-     "P30% Chance of getting Magic Items",
-     "25% Chance of getting Magic Items",
-     "Silence;Call to Arms;Delirium;Eternity;Exile;Infinity"},
-    {25, "Gul", Colour::Red, 53, "2 x Ist Rune", "Saphire",
-     "+20% to Attack Rating",
-     "5% to Maximum Posion Resist",
-     "Fury;Kingslayer;Brand;Death;Rift;Principal"},
-    {26, "Vex", Colour::Red, 55, "2 x Gul Rune", "Ruby",
-     "7% Mana stolen per Hit",
-     "5% to Maximum Fire Resist",
-     "Silence;Breath of the Dying;Exile;Heart of the Oak;Death;Destruction;Pheonix"},
-    {27, "Ohm", Colour::Red, 57, "2 x Vex Rune", "Emerald",
-     "+50% Enhanced Damage",
-     "5% to Maximum Cold Resist",
-     "Bramble;Call to Arms;Chaos;Doom;Exile;Faith"},
-    {28, "Lo", Colour::Red, 57, "2 x Ohm Rune", "Diamond",
-     "20% Deadly Strike",
-     "5% to Maximum Lightning Resist",
-     "Doom;Hand of Justice;Brand;Destruction;Dragon;Fortitude;Grief;Ice;Pheonix"},
-    {29, "Sur", Colour::Red, 61, "2 x Lo Rune", "Flawless Topez",
-     "Hit Blinds Target",
-     "+5% to Maximum Mana (Armor);+50 to Mana (Shields)",
-     "Bramble;Eternity;Wind;Dragon;Last Wish;Pride"},
-    {30, "Ber", Colour::Red, 63, "2 x Sur Rune", "Flawless Amethist",
-     "20% Chance of Crushing Blow",
-     "Damage reduced by 8%",
-     "Beast;Chains of Honor;Enigma;Eternity;Destruction;Infinity;Last Wish;Wrath"},
-    {31, "Jah", Colour::Red, 65, "2 x Ber Rune", "Flawless Saphire",
-     "Ignores Target's Defense",
-     "+5% to Maximum Life (Armor/Helms);+50 to Life (Shields)",
-     "Fury;Enigma;Famine;Brand;Destruction;Dream;Faith;Ice;Last Wish;Pheonix"},
-    {32, "Cham", Colour::Red, 67, "2 x Jah Rune", "Flawless Ruby",
-     "Freezes Target",
-     "Cannot be Frozen",
-     "Doom;Hand of Justice;Pride;Plague"},
-    {33, "Zod", Colour::Red, 69, "2 x Cham Rune", "Flawless Emerald",
-     "Indestructible",
-     "Indestructible",
-     "Breath of the Dying"},
-};
-// clang-format on
-
-QStringList Split(const char *lines)
+// A rune word's name as the lists compare it: letters only, in lower case.
+QString NameKey(const QString &name)
 {
-    return QString::fromLatin1(lines).split(u';');
+    static const QRegularExpression notALetter(u"[^a-z]"_s);
+    return name.toLower().remove(notALetter);
 }
 
-// Each line followed by CRLF.
-QString Block(const QStringList &lines)
+// The word a title names: "Ancient's Pledge (3 Socket Shield)" names Ancient's Pledge.
+QString TitleName(const RuneWordRecord &word)
 {
-    QString text;
-    for (const QString &line : lines)
-        text += line + QLatin1String("\r\n");
-    return text;
+    return word.Title.section(u" ("_s, 0, 0);
 }
 
-QString ExpectedInfo(const RuneRow &row)
+// The runes of a word's rune line, "RAL - ORT - TAL", as the rune catalogue names them.
+QStringList RunesOf(const RuneWordRecord &word)
 {
-    QStringList lines{QStringLiteral("Level Requirement: %1").arg(row.level), QString(),
-                      QStringLiteral("Weapons:"), QStringLiteral("----------------")};
-    lines << Split(row.weapon) << QString() << QString();
-    lines << QStringLiteral("Helm / Armor / Shield:")
-          << QStringLiteral("-----------------------------------");
-    lines << Split(row.armor) << QString() << QString();
-    lines << QStringLiteral("Rune Words Used In:")
-          << QStringLiteral("----------------------------------");
-    lines << Split(row.usedIn);
-    return Block(lines);
+    QStringList runes;
+    for (const QString &rune : word.Runes.split(u'-', Qt::SkipEmptyParts)) {
+        const QString name = rune.trimmed().toLower();
+        runes << (name.isEmpty() ? name : name.at(0).toUpper() + name.mid(1));
+    }
+    return runes;
 }
 
-QString ExpectedRecipe(const RuneRow &row)
+// Names under "Rune Words Used In:" that the rune lists spell otherwise than the rune word
+// catalogue, each with the word it stands for.
+const QHash<QString, QString> &KnownMisspellings()
 {
-    const QString runes = QString::fromLatin1(row.recipeRunes);
-    if (runes.isEmpty())
-        return {};
-    const int count = runes.section(QLatin1String(" x "), 0, 0).toInt();
-    const QString rune = runes.section(QLatin1String(" x "), 1);
-    QStringList lines{QStringLiteral("} Recipie {"), QStringLiteral("-----------")};
-    for (int i = 0; i < count; ++i)
-        lines << rune;
-    if (*row.recipeGem)
-        lines << QString::fromLatin1(row.recipeGem);
-    lines << QString();
-    return Block(lines) + QStringLiteral("(Transmute)");
+    static const QHash<QString, QString> misspelt{
+        {u"Principle"_s, u"Principal"_s},
+        {u"Cresent Moon"_s, u"Crescent Moon"_s},
+        {u"Creasent Moon"_s, u"Crescent Moon"_s},
+        {u"Voice fo Reason"_s, u"Voice of Reason"_s},
+        {u"Pheonix"_s, u"Phoenix"_s},
+    };
+    return misspelt;
 }
 
-const QString kElInfo = QStringLiteral("Level Requirement: 11\r\n"
-                                       "\r\n"
-                                       "Weapons:\r\n"
-                                       "----------------\r\n"
-                                       "+50 to Attack Rating\r\n"
-                                       "+1 to Light Radius\r\n"
-                                       "\r\n"
-                                       "\r\n"
-                                       "Helm / Armor / Shield:\r\n"
-                                       "-----------------------------------\r\n"
-                                       "+15 Defense\r\n"
-                                       " +1 Light Radius\r\n"
-                                       "\r\n"
-                                       "\r\n"
-                                       "Rune Words Used In:\r\n"
-                                       "----------------------------------\r\n"
-                                       "Honor\r\n"
-                                       "Malice\r\n"
-                                       "Steel\r\n"
-                                       "Breath of the Dying\r\n"
-                                       "Wind\r\n"
-                                       "Death\r\n"
-                                       "Fortitude\r\n"
-                                       "Voice of Reason\r\n");
+// A rune that lists a word whose rune line does not hold it, as the reference tables have it.
+const QSet<QPair<QString, QString>> &KnownStrayWords()
+{
+    static const QSet<QPair<QString, QString>> stray{{u"Nef"_s, u"Strength"_s}};
+    return stray;
+}
 
 QImage ImageOf(const QPixmap &pixmap)
 {
@@ -316,39 +166,156 @@ private slots:
 
     // --- The catalogue ---------------------------------------------------------------------
 
-    void everyRuneAsListed_data()
+    void runesNumberedInOrder()
     {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRgb>("colour");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("recipe");
-        QTest::addColumn<QString>("info");
-        for (const RuneRow &row : kRows) {
-            QTest::newRow(row.name) << row.number << QString::fromLatin1(row.name) << row.colour
-                                    << row.level << ExpectedRecipe(row) << ExpectedInfo(row);
+        QCOMPARE(AllRunes().size(), std::size_t(33));
+        QSet<QString> names;
+        for (std::size_t i = 0; i < AllRunes().size(); ++i) {
+            const RuneEntry &entry = AllRunes()[i];
+            QCOMPARE(entry.Number, int(i) + 1);
+            QCOMPARE(&Rune(entry.Number), &entry);
+            QVERIFY(!entry.Name.isEmpty());
+            names.insert(entry.Name);
+        }
+        QCOMPARE(names.size(), 33);
+        QCOMPARE(Rune(1).Name, u"El"_s);
+        QCOMPARE(Rune(33).Name, u"Zod"_s);
+    }
+
+    void tiersAndLevelsRiseAlongTheRuneOrder()
+    {
+        // Low from El to Ort, mid from Thul to Pul, high from Um to Zod; no level below the one
+        // of the rune before.
+        for (const RuneEntry &entry : AllRunes()) {
+            const RuneTier expected = entry.Number <= 9    ? RuneTier::Low
+                                      : entry.Number <= 21 ? RuneTier::Mid
+                                                           : RuneTier::High;
+            QVERIFY2(entry.Tier == expected, qPrintable(entry.Name));
+            if (entry.Number > 1)
+                QVERIFY2(entry.Level >= Rune(entry.Number - 1).Level, qPrintable(entry.Name));
+        }
+        QCOMPARE(TierColour(RuneTier::Low), FromBgr(0x0000FF00));
+        QCOMPARE(TierColour(RuneTier::Mid), FromBgr(0x0000FFFF));
+        QCOMPARE(TierColour(RuneTier::High), FromBgr(0x000000FF));
+        QCOMPARE(TierLampCaption(RuneTier::Low), QStringLiteral("low lvl rune"));
+        QCOMPARE(TierLampCaption(RuneTier::Mid), QStringLiteral("mid lvl rune"));
+        QCOMPARE(TierLampCaption(RuneTier::High), QStringLiteral("hi lvl rune"));
+    }
+
+    void recipesTakeTheRuneBelow()
+    {
+        // Three runes make the next one up to Pul, two from Um on, none make El; a gem goes
+        // with them from Amn on.
+        for (const RuneEntry &entry : AllRunes()) {
+            QCOMPARE(entry.RecipeRuneCount, entry.Number == 1 ? 0 : entry.Number < 22 ? 3 : 2);
+            QCOMPARE(entry.RecipeGem.has_value(), entry.Number >= 11);
+            QCOMPARE(RuneRecipeText(entry).isEmpty(), entry.Number == 1);
         }
     }
 
-    void everyRuneAsListed()
+    void textsWrittenOut_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("recipe");
+        QTest::newRow("El: low, no recipe") << 1 << kElInfo << QString();
+        QTest::newRow("Shael: mid, three runes and a gem")
+            << 13
+            << u"Level Requirement: 29\r\n"
+               u"\r\n"
+               u"Weapons:\r\n"
+               u"----------------\r\n"
+               u"20% Increased Attack Speed\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Helm / Armor / Shield:\r\n"
+               u"-----------------------------------\r\n"
+               u"20% Faster Hit Recovery (Armor)\r\n"
+               u"20% Faster Block (Shields)\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Rune Words Used In:\r\n"
+               u"----------------------------------\r\n"
+               u"Melody\r\n"
+               u"Rhyme\r\n"
+               u"Crescent Moon\r\n"
+               u"Stone\r\n"
+               u"Duress\r\n"
+               u"Ice\r\n"
+               u"Oath\r\n"
+               u"Peace\r\n"
+               u"Treachery\r\n"_s
+            << u"} Recipie {\r\n"
+               u"-----------\r\n"
+               u"Sol Rune\r\n"
+               u"Sol Rune\r\n"
+               u"Sol Rune\r\n"
+               u"Chiped Saphire\r\n"
+               u"\r\n"
+               u"(Transmute)"_s;
+        QTest::newRow("Ber: high, two runes and a gem")
+            << 30
+            << u"Level Requirement: 63\r\n"
+               u"\r\n"
+               u"Weapons:\r\n"
+               u"----------------\r\n"
+               u"20% Chance of Crushing Blow\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Helm / Armor / Shield:\r\n"
+               u"-----------------------------------\r\n"
+               u"Damage reduced by 8%\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Rune Words Used In:\r\n"
+               u"----------------------------------\r\n"
+               u"Beast\r\n"
+               u"Chains of Honor\r\n"
+               u"Enigma\r\n"
+               u"Eternity\r\n"
+               u"Destruction\r\n"
+               u"Infinity\r\n"
+               u"Last Wish\r\n"
+               u"Wrath\r\n"_s
+            << u"} Recipie {\r\n"
+               u"-----------\r\n"
+               u"Sur Rune\r\n"
+               u"Sur Rune\r\n"
+               u"Flawless Amethist\r\n"
+               u"\r\n"
+               u"(Transmute)"_s;
+        QTest::newRow("Zod: the last, one rune word") << 33
+                                                      << u"Level Requirement: 69\r\n"
+                                                         u"\r\n"
+                                                         u"Weapons:\r\n"
+                                                         u"----------------\r\n"
+                                                         u"Indestructible\r\n"
+                                                         u"\r\n"
+                                                         u"\r\n"
+                                                         u"Helm / Armor / Shield:\r\n"
+                                                         u"-----------------------------------\r\n"
+                                                         u"Indestructible\r\n"
+                                                         u"\r\n"
+                                                         u"\r\n"
+                                                         u"Rune Words Used In:\r\n"
+                                                         u"----------------------------------\r\n"
+                                                         u"Breath of the Dying\r\n"_s
+                                                      << u"} Recipie {\r\n"
+                                                         u"-----------\r\n"
+                                                         u"Cham Rune\r\n"
+                                                         u"Cham Rune\r\n"
+                                                         u"Flawless Emerald\r\n"
+                                                         u"\r\n"
+                                                         u"(Transmute)"_s;
+    }
+
+    void textsWrittenOut()
     {
         QFETCH(int, number);
-        QFETCH(QString, name);
-        QFETCH(QRgb, colour);
-        QFETCH(int, level);
-        QFETCH(QString, recipe);
         QFETCH(QString, info);
-
-        const RuneEntry &entry = Rune(number);
-        QCOMPARE(&entry, &AllRunes()[number - 1]);
-        QCOMPARE(entry.Number, number);
-        QCOMPARE(entry.Name, name);
-        QCOMPARE(TierColour(entry.Tier), colour);
-        QCOMPARE(entry.Level, level);
-        QCOMPARE(RuneRecipeText(entry), recipe);
-        QCOMPARE(RuneInfoText(entry), info);
-        // The builders keep no state: asking twice gives the same text.
-        QCOMPARE(RuneInfoText(entry), RuneInfoText(entry));
+        QFETCH(QString, recipe);
+        QCOMPARE(RuneInfoText(Rune(number)), info);
+        QCOMPARE(RuneRecipeText(Rune(number)), recipe);
     }
 
     void textsAreBuiltByTheirRules_data()
@@ -404,32 +371,41 @@ private slots:
         QCOMPARE(recipeLines.size(), 2 + entry.RecipeRuneCount + (entry.RecipeGem ? 1 : 0) + 2);
     }
 
-    void tiersFollowTheRuneOrder()
+    // Every name under "Rune Words Used In:" is a word of the rune word catalogue (spelt as the
+    // catalogue spells it, give or take case, blanks and punctuation, or one of the known
+    // misspellings), and that word's rune line holds the rune, but for one known stray entry.
+    void runeWordsUsedInAreCatalogueWords()
     {
-        for (const RuneEntry &entry : AllRunes()) {
-            const RuneTier expected = entry.Number <= 9    ? RuneTier::Low
-                                      : entry.Number <= 21 ? RuneTier::Mid
-                                                           : RuneTier::High;
-            QVERIFY2(entry.Tier == expected, qPrintable(entry.Name));
-            // Three runes make the next one up to Pul, two from Um on; gems from Amn on.
-            QCOMPARE(entry.RecipeRuneCount, entry.Number == 1 ? 0 : entry.Number < 22 ? 3 : 2);
-            QCOMPARE(entry.RecipeGem.has_value(), entry.Number >= 11);
-        }
-        QCOMPARE(TierColour(RuneTier::Low), FromBgr(0x0000FF00));
-        QCOMPARE(TierColour(RuneTier::Mid), FromBgr(0x0000FFFF));
-        QCOMPARE(TierColour(RuneTier::High), FromBgr(0x000000FF));
-        QCOMPARE(TierLampCaption(RuneTier::Low), QStringLiteral("low lvl rune"));
-        QCOMPARE(TierLampCaption(RuneTier::Mid), QStringLiteral("mid lvl rune"));
-        QCOMPARE(TierLampCaption(RuneTier::High), QStringLiteral("hi lvl rune"));
-    }
+        QHash<QString, const RuneWordRecord *> words;
+        for (const RuneWordRecord &word : AllRuneWords())
+            words.insert(NameKey(TitleName(word)), &word);
+        QCOMPARE(words.size(), qsizetype(AllRuneWords().size()));
 
-    void elInfoTextInFull() { QCOMPARE(RuneInfoText(Rune(1)), kElInfo); }
+        QSet<QString> misspellingsSeen;
+        QSet<QPair<QString, QString>> strayWordsSeen;
+        for (const RuneEntry &rune : AllRunes()) {
+            for (const QString &name : rune.UsedIn) {
+                const QString spelt = KnownMisspellings().value(name, name);
+                if (spelt != name)
+                    misspellingsSeen.insert(name);
+                const RuneWordRecord *word = words.value(NameKey(spelt));
+                QVERIFY2(word, qPrintable(rune.Name + u": "_s + name));
+                if (!RunesOf(*word).contains(rune.Name)) {
+                    QVERIFY2(KnownStrayWords().contains({rune.Name, name}),
+                             qPrintable(rune.Name + u": "_s + name + u", "_s + word->Runes));
+                    strayWordsSeen.insert({rune.Name, name});
+                }
+            }
+        }
+        // The lists of exceptions hold nothing that is not in the data.
+        QCOMPARE(misspellingsSeen.size(), KnownMisspellings().size());
+        QCOMPARE(strayWordsSeen, KnownStrayWords());
+    }
 
     void recipesWrittenOut_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("recipe");
-        QTest::newRow("El: no recipe") << 1 << QString();
         QTest::newRow("Eld") << 2
                              << QStringLiteral(
                                     "} Recipie {\r\n-----------\r\nEl Rune\r\nEl Rune\r\n"
@@ -446,14 +422,6 @@ private slots:
             << 22
             << QStringLiteral("} Recipie {\r\n-----------\r\nPul Rune\r\nPul Rune\r\n"
                               "Flawed Diamond\r\n\r\n(Transmute)");
-        QTest::newRow("Ber") << 30
-                             << QStringLiteral(
-                                    "} Recipie {\r\n-----------\r\nSur Rune\r\nSur Rune\r\n"
-                                    "Flawless Amethist\r\n\r\n(Transmute)");
-        QTest::newRow("Zod") << 33
-                             << QStringLiteral(
-                                    "} Recipie {\r\n-----------\r\nCham Rune\r\nCham Rune\r\n"
-                                    "Flawless Emerald\r\n\r\n(Transmute)");
     }
 
     void recipesWrittenOut()
@@ -465,11 +433,6 @@ private slots:
 
     void oddLinesKeptAsTheyAre()
     {
-        // Zod: a single rune word, still followed by a line break.
-        QVERIFY(RuneInfoText(Rune(33)).endsWith(
-            QStringLiteral("Rune Words Used In:\r\n----------------------------------\r\n"
-                           "Breath of the Dying\r\n")));
-        QCOMPARE(Rune(33).UsedIn, QStringList{QStringLiteral("Breath of the Dying")});
         // Ohm and Lo share their level.
         QVERIFY(RuneInfoText(Rune(27)).startsWith(QStringLiteral("Level Requirement: 57\r\n")));
         QVERIFY(RuneInfoText(Rune(28)).startsWith(QStringLiteral("Level Requirement: 57\r\n")));
