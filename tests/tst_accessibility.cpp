@@ -15,6 +15,8 @@
 #include <QAccessibleInterface>
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
@@ -60,6 +62,34 @@ QString AccessibleName(const QHash<QObject *, QAccessibleInterface *> &tree, QOb
 {
     QAccessibleInterface *node = tree.value(object);
     return node ? node->text(QAccessible::Name) : QString();
+}
+
+// Whether an entry's name stands in an announced name as whole words.
+bool StandsIn(const QString &entry, const QString &announced)
+{
+    const QString padded = u' ' + announced + u' ';
+    return padded.contains(u' ' + entry + u' ');
+}
+
+// The catalogue entries an announced name names: those whose names stand in it as whole words,
+// but for one that only stands as part of another's ("Ruby" in "Flawed Ruby").
+QStringList EntriesNamed(const QString &announced, const QStringList &entries)
+{
+    QStringList standing;
+    for (const QString &entry : entries) {
+        if (StandsIn(entry, announced))
+            standing << entry;
+    }
+    QStringList named;
+    for (const QString &entry : standing) {
+        const bool part =
+            std::any_of(standing.cbegin(), standing.cend(), [&](const QString &other) {
+                return other != entry && StandsIn(entry, other);
+            });
+        if (!part)
+            named << entry;
+    }
+    return named;
 }
 
 // The controls that Tab stops at, in the window's keyboard order: shown, enabled, taking the focus
@@ -240,17 +270,9 @@ private slots:
         row(u"minimise"_s, "frmFront", u"Command7"_s, u"Minimise"_s, "", QString());
         row(u"exit"_s, "frmFront", u"Command8"_s, u"Exit"_s, "", QString());
 
-        // Every rune, gem and mercenary, as the catalogues spell them.
-        for (const RuneEntry &rune : AllRunes())
-            row(u"rune %1"_s.arg(rune.Number), "frmMain", u"img"_s + rune.Name,
-                rune.Name + u" Rune"_s, "lblName", rune.Name);
-        for (const GemEntry &gem : AllGems())
-            row(u"gem cell %1"_s.arg(gem.Cell), "frmGemz", u"Label%1"_s.arg(gem.Cell), gem.Name,
-                "lblName", gem.Name);
-        const std::vector<MercEntry> &mercs = AllMercs();
-        for (std::size_t i = 0; i < mercs.size(); ++i)
-            row(u"merc %1"_s.arg(i + 1), "frmMerc", u"Image%1"_s.arg(i + 1), mercs[i].Name,
-                "lblMercName", mercs[i].Name);
+        row(u"Zod"_s, "frmMain", u"imgZod"_s, u"Zod Rune"_s, "lblName", u"Zod"_s);
+        row(u"Barbarians"_s, "frmMerc", u"Image4"_s, u"Barbarians"_s, "lblMercName",
+            u"Barbarians"_s);
     }
 
     // The name a picture is announced by is the name of what a click on it shows.
@@ -275,6 +297,54 @@ private slots:
         QVERIFY(label);
         Click(picture);
         QCOMPARE(label->text(), shown);
+    }
+
+    void everyCataloguePictureNamesWhatAClickShows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("shownIn"); // the label a click fills with the entry's name
+        QTest::addColumn<QStringList>("entries");
+        QStringList runes, gems, mercs;
+        for (const RuneEntry &rune : AllRunes())
+            runes << rune.Name;
+        for (const GemEntry &gem : AllGems())
+            gems << gem.Name;
+        for (const MercEntry &merc : AllMercs())
+            mercs << merc.Name;
+        QTest::newRow("runes") << u"frmMain"_s << u"lblName"_s << runes;
+        QTest::newRow("gems") << u"frmGemz"_s << u"lblName"_s << gems;
+        QTest::newRow("mercenaries") << u"frmMerc"_s << u"lblMercName"_s << mercs;
+    }
+
+    // Across the whole catalogue, whatever the pictures are called: each clickable picture is
+    // announced by a name that names one entry, a click on it shows that entry, and every entry
+    // has its picture.
+    void everyCataloguePictureNamesWhatAClickShows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, shownIn);
+        QFETCH(QStringList, entries);
+
+        QWidget *form = OpenWindow(window);
+        QVERIFY(form);
+        auto *label = Control<QLabel>(form, shownIn);
+        QVERIFY(label);
+        const QHash<QObject *, QAccessibleInterface *> tree = AccessibilityTree(form);
+        QStringList shown;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            if (!IsClickablePicture(widget))
+                continue;
+            const QString announced = AccessibleName(tree, widget);
+            const QStringList named = EntriesNamed(announced, entries);
+            QVERIFY2(named.size() == 1, qPrintable(widget->objectName() + u": \""_s + announced +
+                                                   u"\" names "_s + named.join(u", "_s)));
+            Click(widget);
+            QCOMPARE(label->text(), named.first());
+            shown << named.first();
+        }
+        shown.sort();
+        entries.sort();
+        QCOMPARE(shown, entries);
     }
 
     void everyTabStopIsNamedByWhatItShows_data()
