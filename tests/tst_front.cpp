@@ -171,28 +171,35 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Runes") << "Command1" << "frmMain";
-        QTest::newRow("Rune Words") << "Command2" << "frmRuneWord";
-        QTest::newRow("Gems") << "Command3" << "frmGemz";
-        QTest::newRow("Mercenaries") << "Command5" << "frmMerc";
-        QTest::newRow("Version 1.0") << "Command6" << "frmNotes";
-        QTest::newRow("?") << "Command9" << "frmHelp";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Runes") << "Command1" << "frmMain" << "Rune Encyclopedia";
+        QTest::newRow("Rune Words") << "Command2" << "frmRuneWord" << "Rune Word Encyclopedia";
+        QTest::newRow("Gems") << "Command3" << "frmGemz" << "Gem Encyclopedia";
+        QTest::newRow("Mercenaries") << "Command5" << "frmMerc" << "Mercernary Guide";
+        QTest::newRow("Version 1.0") << "Command6" << "frmNotes" << "Version 1.0 Notes";
+        QTest::newRow("?") << "Command9" << "frmHelp" << "Help";
     }
 
     void buttonsOpenTheirWindowsOnce()
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
+        QFETCH(QString, caption);
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
         QPushButton *control = Control<QPushButton>(front, button);
         QVERIFY(control);
+        QVERIFY(!Windows::IsLoaded(window));
         Click(control);
         QWidget *opened = Windows::Find(window);
         QVERIFY(opened);
+        QVERIFY(opened->isWindow());
         QVERIFY(opened->isVisible());
+        QCOMPARE(opened->windowTitle(), caption);
+        // Clicked again: the same window, still the only one of its name.
         Click(control);
         QCOMPARE(Windows::Find(window), opened);
+        QVERIFY(opened->isVisible());
         int count = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             count += w->objectName() == window ? 1 : 0;
