@@ -21,11 +21,8 @@ frmCube::frmCube()
                                    QStringLiteral("Recipe category"));
     categoryBox->setEditText(QStringLiteral("Sort By:"));
 
-    recipeText = new QTextEdit(this);
-    recipeText->setAccessibleName(QStringLiteral("Recipe"));
-    recipeText->setObjectName(QStringLiteral("txtRecipie"));
-    PlaceTw(recipeText, 3360, 480, 4215, 3375);
-    recipeText->setAcceptRichText(false);
+    recipeText =
+        TextBox(this, "txtRecipie", TwipRect(3360, 480, 4215, 3375), QStringLiteral("Recipe"));
     // Tab moves on to the next control, as in the other windows' text boxes.
     recipeText->setTabChangesFocus(true);
     recipeText->setFont(MsSansSerif(13.5));

@@ -38,11 +38,8 @@ frmMerc::frmMerc()
                           TwipRect(120, 1920, 5775, 255)))
                    ->centred();
 
-    mercInfo = new QTextEdit(this);
-    mercInfo->setAccessibleName(QStringLiteral("Mercenary information"));
-    mercInfo->setObjectName(QStringLiteral("lblInfo"));
-    PlaceTw(mercInfo, 120, 2280, 5895, 5175);
-    mercInfo->setAcceptRichText(false);
+    mercInfo = TextBox(this, "lblInfo", TwipRect(120, 2280, 5895, 5175),
+                       QStringLiteral("Mercenary information"));
     mercInfo->setLineWrapMode(QTextEdit::WidgetWidth);
     mercInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mercInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -26,11 +26,8 @@ frmRuneWord::frmRuneWord()
     sortBox = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315),
                                QStringLiteral("Sort list"));
 
-    wordInfo = new QTextEdit(this);
-    wordInfo->setAccessibleName(QStringLiteral("Rune word information"));
-    wordInfo->setObjectName(QStringLiteral("txtInfo"));
-    PlaceTw(wordInfo, 2400, 120, 5895, 5535);
-    wordInfo->setAcceptRichText(false);
+    wordInfo = TextBox(this, "txtInfo", TwipRect(2400, 120, 5895, 5535),
+                       QStringLiteral("Rune word information"));
     wordInfo->setTabChangesFocus(true);
     wordInfo->setLineWrapMode(QTextEdit::WidgetWidth);
     wordInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
