@@ -132,6 +132,17 @@ RuneWindow ShowRunes()
     return ControlsOf(qobject_cast<frmMain *>(ShowWindow(QStringLiteral("frmMain"))));
 }
 
+// The window shows El, as it does when it opens: the name in the low tier's green, no recipe,
+// El's information text and El's picture enlarged.
+void VerifyShowsEl(const RuneWindow &runes)
+{
+    QCOMPARE(runes.name->text(), u"El"_s);
+    QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
+    QVERIFY(runes.recipe->text().isEmpty());
+    QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
+    QCOMPARE(ImageOf(runes.selected->picture()), ImageOf(Picture(u"runes/el.png"_s)));
+}
+
 // The picture of a rune in the rune window: "img" and the rune's name.
 Image *RunePicture(const QWidget *window, const QString &rune)
 {
@@ -539,20 +550,15 @@ private slots:
         const RuneWindow runes = ShowRunes();
         QVERIFY(runes);
         frmMain *window = runes.window;
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
+        VerifyShowsEl(runes);
         QCOMPARE(runes.name->palette().color(QPalette::Window), QColor(Colour::Black));
         QCOMPARE(runes.name->font().pixelSize(), 24); // 18 pt
         QVERIFY(!runes.name->font().bold());
-        QVERIFY(runes.recipe->text().isEmpty());
         QVERIFY(runes.recipe->autoFillBackground());
         QCOMPARE(runes.recipe->palette().color(QPalette::Window), QColor(Colour::White));
-        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
         QVERIFY(!runes.info->isReadOnly());
         QCOMPARE(runes.info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(runes.selected->hasScaledContents());
-        QCOMPARE(ImageOf(runes.selected->picture()),
-                 ImageOf(Picture(QStringLiteral("runes/el.png"))));
 
         // The lamps: a green, a yellow and a red "O" on black, with their captions below.
         const struct {
@@ -643,10 +649,7 @@ private slots:
 
         // Back to El: its empty recipe empties the box again.
         Click(RunePicture(window, u"El"_s));
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
-        QVERIFY(runes.recipe->text().isEmpty());
-        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
+        VerifyShowsEl(runes);
     }
 
     void aClickNeedsPressAndReleaseOnThePicture()
@@ -757,10 +760,7 @@ private slots:
         Click(Button(front, "Command1"));
         const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
         QVERIFY(runes);
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
-        QVERIFY(runes.recipe->text().isEmpty());
-        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
+        VerifyShowsEl(runes);
     }
 
     void closeBoxThenShowingAgainSelectsEl()
@@ -777,12 +777,7 @@ private slots:
 
         const RuneWindow runes = ShowRunes();
         QVERIFY(runes);
-        frmMain *window = runes.window;
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
-        QVERIFY(runes.recipe->text().isEmpty());
-        QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
-        QCOMPARE(ImageOf(runes.selected->picture()),
-                 ImageOf(RunePicture(window, u"El"_s)->picture()));
+        VerifyShowsEl(runes);
     }
 };
 
