@@ -941,22 +941,30 @@ void Buckler(QPainter &p)
     Boss(p, c, 6.5, Metal(24, 38, steel));
 }
 
+// Wooden planks side by side, the first in `first` and each next one a plank's width to the
+// right; the grain light in the middle of each plank, darker at its left edge by `leftEdge` per
+// cent and at its right by 140.
+void Planks(QPainter &p, const QColor &wood, int count, const QRectF &first, int leftEdge)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRectF plank = first.translated(i * first.width(), 0);
+        QLinearGradient grain(plank.left(), 0, plank.right(), 0);
+        grain.setColorAt(0, wood.darker(leftEdge));
+        grain.setColorAt(0.5, wood.lighter(115));
+        grain.setColorAt(1, wood.darker(140));
+        p.setPen(QPen(wood.darker(220), 0.8));
+        p.setBrush(grain);
+        p.drawRect(plank);
+    }
+}
+
 void RoundWoodShield(QPainter &p)
 {
     const QPointF c(31, 59);
     const QColor wood(150, 95, 50);
     Part(p, Disc(c, 29), QColor(90, 90, 96), [&] {
         // Planks inside an iron rim.
-        for (int i = 0; i < 6; ++i) {
-            const double x = 4 + i * 9;
-            QLinearGradient grain(x, 0, x + 9, 0);
-            grain.setColorAt(0, wood.darker(120));
-            grain.setColorAt(0.5, wood.lighter(115));
-            grain.setColorAt(1, wood.darker(140));
-            p.setPen(QPen(wood.darker(220), 0.8));
-            p.setBrush(grain);
-            p.drawRect(QRectF(x, 32, 9, 54));
-        }
+        Planks(p, wood, 6, QRectF(4, 32, 9, 54), 120);
         p.setPen(QPen(QColor(60, 60, 66), 3.0));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, 27.5, 27.5);
@@ -1061,16 +1069,7 @@ void TallWoodShield(QPainter &p)
     QPainterPath shield;
     shield.addRoundedRect(QRectF(6, 3, 50, 112), 6, 6);
     Part(p, shield, wood, [&] {
-        for (int i = 0; i < 5; ++i) {
-            const double x = 6 + i * 10;
-            QLinearGradient grain(x, 0, x + 10, 0);
-            grain.setColorAt(0, wood.darker(125));
-            grain.setColorAt(0.5, wood.lighter(115));
-            grain.setColorAt(1, wood.darker(140));
-            p.setPen(QPen(wood.darker(220), 0.8));
-            p.setBrush(grain);
-            p.drawRect(QRectF(x, 0, 10, 118));
-        }
+        Planks(p, wood, 5, QRectF(6, 0, 10, 118), 125);
         QPainterPath lozenge;
         lozenge.moveTo(31, 22);
         lozenge.lineTo(50, 59);
