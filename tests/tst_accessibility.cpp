@@ -72,7 +72,7 @@ bool StandsIn(const QString &entry, const QString &announced)
 }
 
 // The catalogue entries an announced name names: those whose names stand in it as whole words,
-// but for one that only stands as part of another's ("Ruby" in "Flawed Ruby").
+// but for one that only stands within another's name ("Ruby" in "Flawed Ruby").
 QStringList EntriesNamed(const QString &announced, const QStringList &entries)
 {
     QStringList standing;
@@ -82,11 +82,11 @@ QStringList EntriesNamed(const QString &announced, const QStringList &entries)
     }
     QStringList named;
     for (const QString &entry : standing) {
-        const bool part =
+        const bool within =
             std::any_of(standing.cbegin(), standing.cend(), [&](const QString &other) {
                 return other != entry && StandsIn(entry, other);
             });
-        if (!part)
+        if (!within)
             named << entry;
     }
     return named;
