@@ -76,78 +76,78 @@ frmFront::frmFront()
     setWindowState(Qt::WindowMaximized);
 
     // Created from the bottom of the stacking order up.
-    imgBg = (new Image(this, "imgBg", TwipRect(0, 0, 12000, 9000)))->stretched();
-    imgBg->setPicture(Picture(QStringLiteral("front/background.png")));
-    imgBg->setAccessibleName(QStringLiteral("Title picture"));
-    imgBg->setAccessibleDescription(QStringLiteral("A dark town square at night"));
+    background = (new Image(this, "imgBg", TwipRect(0, 0, 12000, 9000)))->stretched();
+    background->setPicture(Picture(QStringLiteral("front/background.png")));
+    background->setAccessibleName(QStringLiteral("Title picture"));
+    background->setAccessibleDescription(QStringLiteral("A dark town square at night"));
 
-    lblName = (new Label(this, "lblName", QStringLiteral("Tervalo's Encyclopedia"),
-                         TwipRect(4200, 3480, 3495, 375)))
-                  ->centred()
-                  ->textColour(Colour::OliveGold)
-                  ->withFont(MsSerif(12, true));
+    title = (new Label(this, "lblName", QStringLiteral("Tervalo's Encyclopedia"),
+                       TwipRect(4200, 3480, 3495, 375)))
+                ->centred()
+                ->textColour(Colour::OliveGold)
+                ->withFont(MsSerif(12, true));
     // The caption is never seen: assistive tools get the title the screen shows.
-    setAccessibleName(lblName->text());
+    setAccessibleName(title->text());
 
-    frmRemote = new QGroupBox(QStringLiteral("Encycopedia"), this);
-    frmRemote->setObjectName(QStringLiteral("frmRemote"));
-    frmRemote->setGeometry(TwipRect(8040, 2880, kPanelWidthTw, 3735));
-    frmRemote->setFont(MsSansSerif(12, true));
+    panel = new QGroupBox(QStringLiteral("Encycopedia"), this);
+    panel->setObjectName(QStringLiteral("frmRemote"));
+    panel->setGeometry(TwipRect(8040, 2880, kPanelWidthTw, 3735));
+    panel->setFont(MsSansSerif(12, true));
     // The panel keeps the desktop's own colours, not the window's black.
-    QPalette desktop = QApplication::palette(frmRemote);
+    QPalette desktop = QApplication::palette(panel);
     desktop.setResolveMask(~QPalette::ResolveMask(0));
-    frmRemote->setPalette(desktop);
-    frmRemote->setAutoFillBackground(true);
-    frmRemote->setVisible(false);
+    panel->setPalette(desktop);
+    panel->setAutoFillBackground(true);
+    panel->setVisible(false);
 
-    Command1 = MakeButton(frmRemote, "Command1", QStringLiteral("Runes"),
-                          TwipRect(240, 3000, 1815, 495), windowFont);
-    Command2 = MakeButton(frmRemote, "Command2", QStringLiteral("Rune Words"),
-                          TwipRect(240, 2400, 1815, 495), windowFont);
-    Command3 = MakeButton(frmRemote, "Command3", QStringLiteral("Gems"),
-                          TwipRect(240, 1200, 1815, 495), windowFont);
-    Command3->setDefault(true);
-    Command4 = MakeButton(frmRemote, "Command4", QStringLiteral("Uping Guide"),
-                          TwipRect(240, 3600, 1815, 495), windowFont);
-    Command4->setEnabled(false);
-    Command4->setVisible(false);
-    Command5 = MakeButton(frmRemote, "Command5", QStringLiteral("Mercenaries"),
-                          TwipRect(240, 1800, 1815, 495), windowFont);
-    Command7 = MakePictureButton(frmRemote, "Command7", QStringLiteral("front/minimise"),
-                                 QStringLiteral("Minimise"), TwipRect(720, 360, 615, 615));
-    Command8 = MakePictureButton(frmRemote, "Command8", QStringLiteral("front/exit"),
-                                 QStringLiteral("Exit"), TwipRect(1440, 360, 615, 615));
-    Command9 = MakeButton(frmRemote, "Command9", QStringLiteral("?"),
-                          TwipRect(240, 480, 375, 375), windowFont);
+    runesButton = MakeButton(panel, "Command1", QStringLiteral("Runes"),
+                             TwipRect(240, 3000, 1815, 495), windowFont);
+    runeWordsButton = MakeButton(panel, "Command2", QStringLiteral("Rune Words"),
+                                 TwipRect(240, 2400, 1815, 495), windowFont);
+    gemsButton = MakeButton(panel, "Command3", QStringLiteral("Gems"),
+                            TwipRect(240, 1200, 1815, 495), windowFont);
+    gemsButton->setDefault(true);
+    upgradeButton = MakeButton(panel, "Command4", QStringLiteral("Uping Guide"),
+                               TwipRect(240, 3600, 1815, 495), windowFont);
+    upgradeButton->setEnabled(false);
+    upgradeButton->setVisible(false);
+    mercenariesButton = MakeButton(panel, "Command5", QStringLiteral("Mercenaries"),
+                                   TwipRect(240, 1800, 1815, 495), windowFont);
+    minimiseButton = MakePictureButton(panel, "Command7", QStringLiteral("front/minimise"),
+                                       QStringLiteral("Minimise"), TwipRect(720, 360, 615, 615));
+    exitButton = MakePictureButton(panel, "Command8", QStringLiteral("front/exit"),
+                                   QStringLiteral("Exit"), TwipRect(1440, 360, 615, 615));
+    helpButton = MakeButton(panel, "Command9", QStringLiteral("?"), TwipRect(240, 480, 375, 375),
+                            windowFont);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
+    layoutTimer = new QTimer(this);
+    layoutTimer->setObjectName(QStringLiteral("Timer1"));
+    layoutTimer->setInterval(500);
 
-    Command6 = MakeButton(this, "Command6", QStringLiteral("Version 1.0"),
-                          TwipRect(0, 0, 2055, 375), windowFont);
+    versionButton = MakeButton(this, "Command6", QStringLiteral("Version 1.0"),
+                               TwipRect(0, 0, 2055, 375), windowFont);
 
-    setTabOrder(Command3, Command5);
-    setTabOrder(Command5, Command2);
-    setTabOrder(Command2, Command1);
-    setTabOrder(Command1, Command4);
-    setTabOrder(Command4, Command7);
-    setTabOrder(Command7, Command8);
-    setTabOrder(Command8, Command6);
-    setTabOrder(Command6, Command9);
+    setTabOrder(gemsButton, mercenariesButton);
+    setTabOrder(mercenariesButton, runeWordsButton);
+    setTabOrder(runeWordsButton, runesButton);
+    setTabOrder(runesButton, upgradeButton);
+    setTabOrder(upgradeButton, minimiseButton);
+    setTabOrder(minimiseButton, exitButton);
+    setTabOrder(exitButton, versionButton);
+    setTabOrder(versionButton, helpButton);
 
-    connect(Timer1, &QTimer::timeout, this, &frmFront::LayoutStep);
-    connect(Command1, &QPushButton::clicked, this, [] { Windows::Show<frmMain>(); });
-    connect(Command2, &QPushButton::clicked, this, [] { Windows::Show<frmRuneWord>(); });
-    connect(Command3, &QPushButton::clicked, this, [] { Windows::Show<frmGemz>(); });
-    connect(Command4, &QPushButton::clicked, this, [] { Windows::Show<frmUp>(); });
-    connect(Command5, &QPushButton::clicked, this, [] { Windows::Show<frmMerc>(); });
-    connect(Command6, &QPushButton::clicked, this, [] { Windows::Show<frmNotes>(); });
-    connect(Command9, &QPushButton::clicked, this, [] { Windows::Show<frmHelp>(); });
-    connect(Command7, &QPushButton::clicked, this, &frmFront::MinimiseStep);
-    connect(Command8, &QPushButton::clicked, this, [] { Windows::EndProgram(); });
+    connect(layoutTimer, &QTimer::timeout, this, &frmFront::LayoutStep);
+    connect(runesButton, &QPushButton::clicked, this, [] { Windows::Show<frmMain>(); });
+    connect(runeWordsButton, &QPushButton::clicked, this, [] { Windows::Show<frmRuneWord>(); });
+    connect(gemsButton, &QPushButton::clicked, this, [] { Windows::Show<frmGemz>(); });
+    connect(upgradeButton, &QPushButton::clicked, this, [] { Windows::Show<frmUp>(); });
+    connect(mercenariesButton, &QPushButton::clicked, this, [] { Windows::Show<frmMerc>(); });
+    connect(versionButton, &QPushButton::clicked, this, [] { Windows::Show<frmNotes>(); });
+    connect(helpButton, &QPushButton::clicked, this, [] { Windows::Show<frmHelp>(); });
+    connect(minimiseButton, &QPushButton::clicked, this, &frmFront::MinimiseStep);
+    connect(exitButton, &QPushButton::clicked, this, [] { Windows::EndProgram(); });
 
-    Timer1->start();
+    layoutTimer->start();
 }
 
 void frmFront::LayoutStep()
@@ -158,19 +158,19 @@ void frmFront::LayoutStep()
     const float w = static_cast<float>(PixelsToTwips(width()));
     const float h = static_cast<float>(PixelsToTwips(height()));
 
-    imgBg->resize(Twips(w), imgBg->height());
-    imgBg->resize(imgBg->width(), Twips(h));
-    lblName->move(0, lblName->y());
-    lblName->resize(Twips(w), lblName->height());
-    lblName->move(lblName->x(), Twips(h / 2.0f + 250.0f));
-    lblName->resize(lblName->width(), Twips(500));
-    QFont title = lblName->font();
-    title.setPixelSize(MsSerif(24, true).pixelSize());
-    lblName->setFont(title);
-    frmRemote->move(Twips(w - static_cast<float>(kPanelWidthTw)), frmRemote->y());
-    frmRemote->move(frmRemote->x(), 0);
-    frmRemote->setVisible(true);
-    Timer1->stop();
+    background->resize(Twips(w), background->height());
+    background->resize(background->width(), Twips(h));
+    title->move(0, title->y());
+    title->resize(Twips(w), title->height());
+    title->move(title->x(), Twips(h / 2.0f + 250.0f));
+    title->resize(title->width(), Twips(500));
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(MsSerif(24, true).pixelSize());
+    title->setFont(titleFont);
+    panel->move(Twips(w - static_cast<float>(kPanelWidthTw)), panel->y());
+    panel->move(panel->x(), 0);
+    panel->setVisible(true);
+    layoutTimer->stop();
 }
 
 void frmFront::MinimiseStep()
@@ -225,8 +225,8 @@ void frmFront::keyPressEvent(QKeyEvent *event)
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // No other button took the Enter key: the default button answers it, when it can be
         // clicked at all.
-        if (Command3->isVisible() && Command3->isEnabled())
-            Command3->click();
+        if (gemsButton->isVisible() && gemsButton->isEnabled())
+            gemsButton->click();
         event->accept();
         return;
     }

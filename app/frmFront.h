@@ -15,25 +15,6 @@ class frmFront : public Form {
 public:
     frmFront();
 
-    QPushButton *Command6;  // "Version 1.0"
-    QTimer *Timer1;
-    QGroupBox *frmRemote;   // the navigation panel
-    QPushButton *Command9;  // "?"
-    QPushButton *Command8;  // exit
-    QPushButton *Command7;  // minimise
-    QPushButton *Command5;  // "Mercenaries"
-    QPushButton *Command4;  // "Uping Guide", never shown
-    QPushButton *Command3;  // "Gems", the default button
-    QPushButton *Command2;  // "Rune Words"
-    QPushButton *Command1;  // "Runes"
-    Label *lblName;
-    Image *imgBg;
-
-    // Timer1's tick: stretches the background, centres the title and shows the panel, once.
-    void LayoutStep();
-    // Command7: minimises the front screen and unloads the windows that belong to a session.
-    void MinimiseStep();
-
     // Whether the front screen asks for a taskbar entry: only while it is minimised.
     bool HasTaskbarEntry() const { return taskbarEntry_; }
 
@@ -44,8 +25,29 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The layout timer's tick: stretches the background, centres the title and shows the
+    // panel, once.
+    void LayoutStep();
+    // The minimise button: minimises the front screen and unloads the windows that belong to a
+    // session.
+    void MinimiseStep();
     void setTaskbarEntry(bool shown);
     void keepBelowTheOthers();
+
+    // From the bottom of the stacking order up; the object names in quotes.
+    Image *background;              // "imgBg"
+    Label *title;                   // "lblName"
+    QGroupBox *panel;               // "frmRemote", the navigation panel
+    QPushButton *runesButton;       // "Command1"
+    QPushButton *runeWordsButton;   // "Command2"
+    QPushButton *gemsButton;        // "Command3", the default button
+    QPushButton *upgradeButton;     // "Command4", "Uping Guide", never shown
+    QPushButton *mercenariesButton; // "Command5"
+    QPushButton *minimiseButton;    // "Command7"
+    QPushButton *exitButton;        // "Command8"
+    QPushButton *helpButton;        // "Command9", "?"
+    QTimer *layoutTimer;            // "Timer1"
+    QPushButton *versionButton;     // "Command6", "Version 1.0"
 
     bool taskbarEntry_ = true;
 };

@@ -9,11 +9,11 @@ frmHelp::frmHelp()
 {
     setWindowIcon(QIcon(QStringLiteral(":/icons/help32.png")));
 
-    Label1 = (new Label(this, "Label1",
-                        QStringLiteral("Most of the program is based on clicking pictures to "
-                                       "display information. The program is pretty self "
-                                       "explanitory. If there is any questions Then they will be "
-                                       "answered in the next version."),
-                        TwipRect(120, 120, 9135, 1095)))
-                 ->withFont(MsSansSerif(13.5));
+    helpText = (new Label(this, "Label1",
+                          QStringLiteral("Most of the program is based on clicking pictures to "
+                                         "display information. The program is pretty self "
+                                         "explanitory. If there is any questions Then they will be "
+                                         "answered in the next version."),
+                          TwipRect(120, 120, 9135, 1095)))
+                   ->withFont(MsSansSerif(13.5));
 }

@@ -10,5 +10,6 @@ class frmHelp : public Form {
 public:
     frmHelp();
 
-    Label *Label1;
+private:
+    Label *helpText; // "Label1"
 };

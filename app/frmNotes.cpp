@@ -12,7 +12,7 @@ frmNotes::frmNotes()
     // Every label of the notes is written in the window's own, larger font.
     setFont(MsSansSerif(13.5));
 
-    Label1 = new Label(
+    authorsWord = new Label(
         this, "Label1",
         QStringLiteral("This version still has the Haradric Cube Recipies and uping guide to "
                        "Addin, This Will Be Added in Next Version. Please be patient, there is "
@@ -20,26 +20,27 @@ frmNotes::frmNotes()
                        "man team I am the only person working on the project and its a part "
                        "time thing so, I apologize in advance for the Delinquency."),
         TwipRect(120, 120, 9135, 1815));
-    Label2 = new Label(this, "Label2", QStringLiteral("\u2014 the author"),
-                       TwipRect(6600, 2040, 2655, 375));
+    signature = new Label(this, "Label2", QStringLiteral("\u2014 the author"),
+                          TwipRect(6600, 2040, 2655, 375));
 
     // The rule runs from x 9240 back to x 120 at y 2520, three pixels thick.
-    Line1 = HorizontalRule(this, "Line1", 9240, 120, 2520, 3);
+    rule = HorizontalRule(this, "Line1", 9240, 120, 2520, 3);
 
-    Image1 = new Image(this, "Image1", TwipRect(3840, 2760, 1605, 780));
-    Image1->setPicture(Picture(QStringLiteral("notes/emblem.png")));
-    Image1->setAccessibleName(QStringLiteral("Emblem"));
-    Image1->setAccessibleDescription(
+    emblem = new Image(this, "Image1", TwipRect(3840, 2760, 1605, 780));
+    emblem->setPicture(Picture(QStringLiteral("notes/emblem.png")));
+    emblem->setAccessibleName(QStringLiteral("Emblem"));
+    emblem->setAccessibleDescription(
         QStringLiteral("An open book and a rune stone above the words Fan Reference"));
 
-    Label3 = (new Label(this, "Label3",
-                        QStringLiteral("An unofficial fan reference, not affiliated with the "
-                                       "game's makers."),
-                        TwipRect(0, 3600, 9255, 375)))
-                 ->centred();
-    Label4 = (new Label(this, "Label4",
-                        QStringLiteral("The game's names and data belong to their respective "
-                                       "owners."),
-                        TwipRect(0, 3960, 9375, 375)))
-                 ->centred();
+    unofficialNote =
+        (new Label(this, "Label3",
+                   QStringLiteral("An unofficial fan reference, not affiliated with the "
+                                  "game's makers."),
+                   TwipRect(0, 3600, 9255, 375)))
+            ->centred();
+    ownersNote = (new Label(this, "Label4",
+                            QStringLiteral("The game's names and data belong to their respective "
+                                           "owners."),
+                            TwipRect(0, 3960, 9375, 375)))
+                     ->centred();
 }

@@ -13,10 +13,11 @@ class frmNotes : public Form {
 public:
     frmNotes();
 
-    Label *Label1;
-    Label *Label2;
-    QFrame *Line1;
-    Image *Image1;
-    Label *Label3;
-    Label *Label4;
+private:
+    Label *authorsWord;    // "Label1"
+    Label *signature;      // "Label2"
+    QFrame *rule;          // "Line1"
+    Image *emblem;         // "Image1"
+    Label *unofficialNote; // "Label3"
+    Label *ownersNote;     // "Label4"
 };

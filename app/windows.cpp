@@ -80,14 +80,20 @@ QHash<QString, QPointer<QWidget>> &Loaded()
     return loaded;
 }
 
-bool Known(const QString &name)
+// The facts of the window of that name; nullptr, with a warning, for a name that is no window's.
+const Facts *FactsOf(const QString &name)
 {
     for (const Facts &facts : kTable) {
         if (name == QLatin1String(facts.name))
-            return true;
+            return &facts;
     }
     qWarning("no window named \"%s\"", qPrintable(name));
-    return false;
+    return nullptr;
+}
+
+bool Known(const QString &name)
+{
+    return FactsOf(name) != nullptr;
 }
 
 // Bottom first. Closed windows drop out by themselves.
@@ -153,6 +159,22 @@ QStringList Names()
     for (const Facts &facts : kTable)
         names << QLatin1String(facts.name);
     return names;
+}
+
+QStringList Names(Reach reach)
+{
+    QStringList names;
+    for (const Facts &facts : kTable) {
+        if (facts.reach == reach)
+            names << QLatin1String(facts.name);
+    }
+    return names;
+}
+
+Reach ReachOf(const QString &name)
+{
+    const Facts *facts = FactsOf(name);
+    return facts ? facts->reach : Reach::NotOffered;
 }
 
 QStringList MinimiseStepUnloads()

@@ -34,6 +34,13 @@ const QList<Facts> &Table();
 // Every window name, in the table's order.
 QStringList Names();
 
+// The names of the windows reached that way, in the table's order.
+QStringList Names(Reach reach);
+
+// How the window of that name is reached; a name that is no window's, with a warning, counts as
+// not offered.
+Reach ReachOf(const QString &name);
+
 // The windows the front screen's minimise step unloads, in the order it unloads them.
 QStringList MinimiseStepUnloads();
 

@@ -1,14 +1,15 @@
 #include "base/controls.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QFontDatabase>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -233,6 +234,16 @@ QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QTextEdit *TextBox(QWidget *parent, const char *name, QRect twips, const QString &accessibleName)
+{
+    auto *box = new QTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(twips);
+    box->setAcceptRichText(false);
     box->setAccessibleName(accessibleName);
     return box;
 }

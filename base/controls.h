@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QFrame;
+class QTextEdit;
 class QMouseEvent;
 
 // The layouts are written in twips: 1/1440 inch, 15 twips to one logical pixel.
@@ -126,3 +127,7 @@ protected:
 // matched to one. Named for assistive tools by what it is for; the text field reads as its value.
 QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
                             const QString &accessibleName);
+
+// A text box of several lines as the windows use it: plain text only, typed or set, and named for
+// assistive tools by what it shows.
+QTextEdit *TextBox(QWidget *parent, const char *name, QRect twips, const QString &accessibleName);

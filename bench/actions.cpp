@@ -359,9 +359,9 @@ int main(int argc, char *argv[])
     // fonts above all) is then paid, and the first opening of each window shows what that
     // window itself costs the first time.
     Open(QStringLiteral("frmFront"));
-    QStringList windows = Windows::Names();
-    windows.removeAll(QStringLiteral("frmFront"));
-    windows.removeAll(QStringLiteral("frmPics"));
+    // Then every other window but the picture bank, which is never shown.
+    const QStringList windows =
+        Windows::Names(Windows::Reach::User) + Windows::Names(Windows::Reach::NotOffered);
     for (const QString &name : windows)
         MeasureOpen(name, std::max(2, reps / 60));
 

@@ -23,9 +23,7 @@ namespace {
 // button the rules.
 QStringList UserWindows()
 {
-    return {QStringLiteral("frmMain"), QStringLiteral("frmRuneWord"), QStringLiteral("frmGemz"),
-            QStringLiteral("frmMerc"), QStringLiteral("frmHelp"),     QStringLiteral("frmNotes"),
-            QStringLiteral("frmBuild")};
+    return Windows::Names(Windows::Reach::User);
 }
 
 // The windows that exist but that the user cannot open (the upgrading guide, whose button is
@@ -33,12 +31,7 @@ QStringList UserWindows()
 // guide.
 QStringList OtherWindows()
 {
-    QStringList names = Windows::Names();
-    names.removeAll(QStringLiteral("frmFront"));
-    names.removeAll(QStringLiteral("frmPics"));
-    for (const QString &name : UserWindows())
-        names.removeAll(name);
-    return names;
+    return Windows::Names(Windows::Reach::NotOffered);
 }
 
 } // namespace

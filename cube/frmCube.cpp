@@ -14,38 +14,36 @@ frmCube::frmCube()
            StartPosition::SystemDefault)
 {
     // No icon of its own. Created in keyboard order, so the recipe list has the focus first.
-    lstRecipies = new ListBox(this, "lstRecipies", TwipRect(120, 480, 3135, 3375));
-    lstRecipies->setAccessibleName(QStringLiteral("Recipes"));
+    recipeList = new ListBox(this, "lstRecipies", TwipRect(120, 480, 3135, 3375));
+    recipeList->setAccessibleName(QStringLiteral("Recipes"));
 
-    cmbSort = EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315),
-                               QStringLiteral("Recipe category"));
-    cmbSort->setEditText(QStringLiteral("Sort By:"));
+    categoryBox = EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315),
+                                   QStringLiteral("Recipe category"));
+    categoryBox->setEditText(QStringLiteral("Sort By:"));
 
-    txtRecipie = new QTextEdit(this);
-    txtRecipie->setAccessibleName(QStringLiteral("Recipe"));
-    txtRecipie->setObjectName(QStringLiteral("txtRecipie"));
-    PlaceTw(txtRecipie, 3360, 480, 4215, 3375);
-    txtRecipie->setAcceptRichText(false);
+    recipeText =
+        TextBox(this, "txtRecipie", TwipRect(3360, 480, 4215, 3375), QStringLiteral("Recipe"));
     // Tab moves on to the next control, as in the other windows' text boxes.
-    txtRecipie->setTabChangesFocus(true);
-    txtRecipie->setFont(MsSansSerif(13.5));
-    txtRecipie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtRecipie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recipeText->setTabChangesFocus(true);
+    recipeText->setFont(MsSansSerif(13.5));
+    recipeText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recipeText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Centred lines: what the user types into the empty box, too.
-    txtRecipie->setAlignment(Qt::AlignHCenter);
+    recipeText->setAlignment(Qt::AlignHCenter);
 
     // Sized to its text, as designed at 1080 x 360.
-    Label1 = (new Label(this, "Label1", QStringLiteral("RECIPIE"), TwipRect(4920, 120, 1080, 360)))
-                 ->withFont(MsSansSerif(13.5));
-    Label1->setWordWrap(false);
-    Label1->adjustSize();
+    recipeHeading =
+        (new Label(this, "Label1", QStringLiteral("RECIPIE"), TwipRect(4920, 120, 1080, 360)))
+            ->withFont(MsSansSerif(13.5));
+    recipeHeading->setWordWrap(false);
+    recipeHeading->adjustSize();
 
-    setTabOrder(lstRecipies, cmbSort);
-    setTabOrder(cmbSort, txtRecipie);
-    lstRecipies->setFocus();
+    setTabOrder(recipeList, categoryBox);
+    setTabOrder(categoryBox, recipeText);
+    recipeList->setFocus();
 
-    // Choosing a category does nothing in this version: cmbSort has no handler.
-    connect(lstRecipies, &QListWidget::itemSelectionChanged, this, &frmCube::RecipeLookup);
+    // Choosing a category does nothing in this version: categoryBox has no handler.
+    connect(recipeList, &QListWidget::itemSelectionChanged, this, &frmCube::RecipeLookup);
 
     LoadStep();
 }
@@ -53,23 +51,23 @@ frmCube::frmCube()
 void frmCube::LoadStep()
 {
     // Appending the first entries makes entry 0 current; the box keeps showing its own text.
-    const QString text = cmbSort->currentText();
-    cmbSort->addItems(RecipeCategories());
-    cmbSort->setCurrentIndex(-1);
-    cmbSort->setEditText(text);
+    const QString text = categoryBox->currentText();
+    categoryBox->addItems(RecipeCategories());
+    categoryBox->setCurrentIndex(-1);
+    categoryBox->setEditText(text);
 }
 
 void frmCube::RecipeLookup()
 {
-    const QList<QListWidgetItem *> chosen = lstRecipies->selectedItems();
+    const QList<QListWidgetItem *> chosen = recipeList->selectedItems();
     if (chosen.isEmpty())
         return;
     const CubeRecipe *recipe = FindRecipe(chosen.first()->text());
     if (!recipe)
         return;
     // A new text loses the paragraphs' alignment: centre every line again.
-    txtRecipie->setPlainText(recipe->Text);
-    QTextCursor all(txtRecipie->document());
+    recipeText->setPlainText(recipe->Text);
+    QTextCursor all(recipeText->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);

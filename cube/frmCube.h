@@ -13,14 +13,14 @@ class frmCube : public Form {
 public:
     frmCube();
 
-    QListWidget *lstRecipies;
-    QComboBox *cmbSort;
-    QTextEdit *txtRecipie;
-    Label *Label1; // "RECIPIE"
-
+private:
+    void LoadStep();
     // A click in the recipe list: shows the recipe of the chosen entry, when it is one.
     void RecipeLookup();
 
-private:
-    void LoadStep();
+    // In keyboard order; the object names in quotes.
+    QListWidget *recipeList; // "lstRecipies"
+    QComboBox *categoryBox;  // "cmbSort"
+    QTextEdit *recipeText;   // "txtRecipie"
+    Label *recipeHeading;    // "Label1", "RECIPIE"
 };

@@ -27,15 +27,15 @@ frmGemz::frmGemz()
     // Created from the bottom of the stacking order up: the black square, the board picture,
     // then the cells, each above the ones before it, so that where two cells overlap the
     // higher-numbered one takes the click.
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(TwipRect(120, 120, 4575, 4575));
-    SetBackColour(Shape1, Colour::Black);
+    boardBackground = new QWidget(this);
+    boardBackground->setObjectName(QStringLiteral("Shape1"));
+    boardBackground->setGeometry(TwipRect(120, 120, 4575, 4575));
+    SetBackColour(boardBackground, Colour::Black);
 
-    Image34 = (new Image(this, "Image34", TwipRect(240, 240, 4305, 4305)))->stretched();
-    Image34->setPicture(Picture(QStringLiteral("gems/board.png")));
-    Image34->setAccessibleName(QStringLiteral("Gem board"));
-    Image34->setAccessibleDescription(
+    board = (new Image(this, "Image34", TwipRect(240, 240, 4305, 4305)))->stretched();
+    board->setPicture(Picture(QStringLiteral("gems/board.png")));
+    board->setAccessibleName(QStringLiteral("Gem board"));
+    board->setAccessibleDescription(
         QStringLiteral("Six kinds of gems in five grades, and the skulls"));
 
     for (int cell = 1; cell <= GemCount; ++cell) {
@@ -50,41 +50,41 @@ frmGemz::frmGemz()
         label->setAccessibleDescription(
             QStringLiteral("Shows the gem's sell value and socket bonuses"));
         connect(label, &Label::clicked, this, [this, cell] { ShowGem(cell); });
-        Cells[static_cast<std::size_t>(cell - 1)] = label;
+        cells[static_cast<std::size_t>(cell - 1)] = label;
     }
 
-    lblName = (new Label(this, "lblName", QStringLiteral("NO GEM SELECTED"),
+    gemName = (new Label(this, "lblName", QStringLiteral("NO GEM SELECTED"),
                          TwipRect(4800, 120, 5775, 615)))
                   ->bordered()
                   ->centred()
                   ->withFont(MsSansSerif(24, true));
-    Label41 =
+    sellHeading =
         (new Label(this, "Label41", QStringLiteral("SELL VALUE:"), TwipRect(7560, 960, 1710, 300)))
             ->withFont(MsSansSerif(12, true));
-    lblSell = (new Label(this, "lblSell", QStringLiteral("0"), TwipRect(9360, 840, 1215, 495)))
-                  ->bordered()
-                  ->centred()
-                  ->withFont(MsSansSerif(18, true));
-    Label37 = (new Label(this, "Label37", QStringLiteral("ARMOR / HELM:"),
-                         TwipRect(4800, 1200, 2025, 300)))
-                  ->withFont(MsSansSerif(12, true));
-    txtArmor = MakeTextBox(this, "txtArmor", TwipRect(4800, 1560, 5775, 735));
-    txtArmor->setAccessibleName(QStringLiteral("Armor / helm bonus"));
-    Label38 =
+    sellValue = (new Label(this, "lblSell", QStringLiteral("0"), TwipRect(9360, 840, 1215, 495)))
+                    ->bordered()
+                    ->centred()
+                    ->withFont(MsSansSerif(18, true));
+    armorHeading = (new Label(this, "Label37", QStringLiteral("ARMOR / HELM:"),
+                              TwipRect(4800, 1200, 2025, 300)))
+                       ->withFont(MsSansSerif(12, true));
+    armorBonus = MakeTextBox(this, "txtArmor", TwipRect(4800, 1560, 5775, 735));
+    armorBonus->setAccessibleName(QStringLiteral("Armor / helm bonus"));
+    shieldHeading =
         (new Label(this, "Label38", QStringLiteral("SHIELD:"), TwipRect(4800, 2400, 1080, 300)))
             ->withFont(MsSansSerif(12, true));
-    txtShield = MakeTextBox(this, "txtShield", TwipRect(4800, 2760, 5655, 735));
-    txtShield->setAccessibleName(QStringLiteral("Shield bonus"));
-    Label39 =
+    shieldBonus = MakeTextBox(this, "txtShield", TwipRect(4800, 2760, 5655, 735));
+    shieldBonus->setAccessibleName(QStringLiteral("Shield bonus"));
+    weaponHeading =
         (new Label(this, "Label39", QStringLiteral("WEAPON:"), TwipRect(4800, 3600, 1230, 300)))
             ->withFont(MsSansSerif(12, true));
-    txtWeapon = MakeTextBox(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735));
-    txtWeapon->setAccessibleName(QStringLiteral("Weapon bonus"));
+    weaponBonus = MakeTextBox(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735));
+    weaponBonus->setAccessibleName(QStringLiteral("Weapon bonus"));
 
     // Only the three text boxes take the focus; the board has no keyboard use.
-    setTabOrder(txtArmor, txtShield);
-    setTabOrder(txtShield, txtWeapon);
-    txtArmor->setFocus();
+    setTabOrder(armorBonus, shieldBonus);
+    setTabOrder(shieldBonus, weaponBonus);
+    armorBonus->setFocus();
 }
 
 void frmGemz::ShowGem(int cell)
@@ -92,9 +92,9 @@ void frmGemz::ShowGem(int cell)
     const GemEntry *gem = GemAt(cell);
     if (!gem)
         return;
-    lblName->setText(gem->Name);
-    lblSell->setText(gem->Sell);
-    txtArmor->setText(gem->Armor);
-    txtShield->setText(gem->Shield);
-    txtWeapon->setText(gem->Weapon);
+    gemName->setText(gem->Name);
+    sellValue->setText(gem->Sell);
+    armorBonus->setText(gem->Armor);
+    shieldBonus->setText(gem->Shield);
+    weaponBonus->setText(gem->Weapon);
 }

@@ -3,6 +3,8 @@
 
 #include "base/form.h"
 
+#include <array>
+
 class Image;
 class Label;
 class QGroupBox;
@@ -13,15 +15,17 @@ class frmMerc : public Form {
 public:
     frmMerc();
 
-    QGroupBox *Frame1; // "Mercs Available", holding the portraits
-    Image *Image1;     // Rouge Scouts
-    Image *Image2;     // Desert Mercenaries
-    Image *Image3;     // Iron Wolves
-    Image *Image4;     // Barbarians
-    Label *lblMercName;
-    QTextEdit *lblInfo; // a text box, whatever its name says
-
+private:
     // A click on portrait `index` (0 to 3): the mercenary's name, then its info text in place of
     // whatever the box held.
     void ShowMerc(int index);
+
+    static constexpr std::size_t PortraitCount = 4;
+
+    // The object names in quotes.
+    QGroupBox *portraitFrame; // "Frame1", "Mercs Available", holding the portraits
+    // "Image1" to "Image4": Rouge Scouts, Desert Mercenaries, Iron Wolves, Barbarians.
+    std::array<Image *, PortraitCount> portraits{};
+    Label *mercName;     // "lblMercName"
+    QTextEdit *mercInfo; // "lblInfo", a text box, whatever its name says
 };

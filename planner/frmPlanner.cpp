@@ -5,11 +5,13 @@
 #include "runes/modInfo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -64,6 +66,30 @@ constexpr int kPlaceRole = Qt::UserRole;
 
 const QString kLadderOnly = u"Ladder only: a single-player game cannot make it"_s;
 
+// The mark of the ladder-only words, and the empty room the other words keep instead, so that
+// every label starts in one line. Loaded once for the application: the list draws its icons
+// through the toolkit's pixmap cache, which keeps every picture it has drawn, and new pictures
+// each time the planner opens would pile up there.
+const QIcon &Mark(bool ladder)
+{
+    struct Marks : QObject {
+        QIcon ladderOnly;
+        QIcon none;
+    };
+    static QPointer<Marks> marks;
+    if (!marks) {
+        marks = new Marks;
+        marks->setParent(QCoreApplication::instance());
+        const QPixmap picture = Picture(u"planner/ladder.png"_s);
+        QPixmap empty(picture.size());
+        empty.setDevicePixelRatio(picture.devicePixelRatio());
+        empty.fill(Qt::transparent);
+        marks->ladderOnly = QIcon(picture);
+        marks->none = QIcon(empty);
+    }
+    return ladder ? marks->ladderOnly : marks->none;
+}
+
 } // namespace
 
 frmPlanner::frmPlanner()
@@ -71,11 +97,6 @@ frmPlanner::frmPlanner()
            StartPosition::CentreScreen)
 {
     setWindowIcon(BookIcon());
-    ladderMark = Picture(u"planner/ladder.png"_s);
-    // The other words keep the mark's room empty, so that every label starts in one line.
-    noMark = QPixmap(ladderMark.size());
-    noMark.setDevicePixelRatio(ladderMark.devicePixelRatio());
-    noMark.fill(Qt::transparent);
 
     // The runes owned: six to a row in rune order, each its picture, its name and its count.
     auto *runesFrame = new QGroupBox(u"Runes You Own"_s, this);
@@ -228,15 +249,15 @@ void frmPlanner::showList()
     if (const QList<QTreeWidgetItem *> selected = resultList->selectedItems(); !selected.isEmpty())
         chosen = selected.first()->data(0, kPlaceRole).toInt();
 
-    shown_ = PlannerRows(plans_, filter());
+    const std::vector<int> shown = PlannerRows(plans_, filter());
     QList<QTreeWidgetItem *> rows;
     QTreeWidgetItem *chosenRow = nullptr;
-    for (int place : shown_) {
+    for (int place : shown) {
         const WordPlan &plan = plans_[std::size_t(place)];
         auto *row = new QTreeWidgetItem({plan.Word->Label, PlanStatusText(plan)});
         row->setData(0, kPlaceRole, place);
         row->setToolTip(1, row->text(1));
-        row->setIcon(0, IsLadderOnly(*plan.Word) ? ladderMark : noMark);
+        row->setIcon(0, Mark(IsLadderOnly(*plan.Word)));
         if (IsLadderOnly(*plan.Word)) {
             row->setToolTip(0, kLadderOnly);
             row->setData(0, Qt::AccessibleDescriptionRole, kLadderOnly);

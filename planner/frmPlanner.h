@@ -6,8 +6,6 @@
 #include "base/form.h"
 #include "planner/modPlanner.h"
 
-#include <QPixmap>
-
 #include <array>
 #include <vector>
 
@@ -22,9 +20,6 @@ class frmPlanner : public Form {
     Q_OBJECT
 public:
     frmPlanner();
-
-    // What the list shows now, from its top: the words' places in the catalogue.
-    const std::vector<int> &shownWords() const { return shown_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,9 +40,6 @@ private:
     QTreeWidget *resultList;
     QTextEdit *wordInfo;
 
-    QPixmap ladderMark;
-    QPixmap noMark;
     std::vector<WordPlan> plans_; // one for each catalogue word, in catalogue order
-    std::vector<int> shown_;
     bool clearing_ = false;
 };

@@ -2,25 +2,34 @@
 
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "runes/modInfo.h"
 
 #include <QPlainTextEdit>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-// The lamps under the panel: a large "O" in the tier's colour on black.
-Label *MakeLamp(QWidget *parent, const char *name, QRect twips)
-{
-    return (new Label(parent, name, QStringLiteral("O"), twips))
-        ->backColour(Colour::Black)
-        ->bordered()
-        ->centred()
-        ->withFont(MsSansSerif(18, true));
-}
+// The lamps under the panel: a large "O" in the tier's colour on black, its caption below.
+struct TierLamp {
+    RuneTier tier;
+    const char *lampName;
+    QRect lamp;
+    const char *captionName;
+    QRect caption;
+};
+
+const TierLamp kLamps[] = {
+    {RuneTier::Low, "lblg", TwipRect(5640, 3360, 615, 495), "Label3",
+     TwipRect(5520, 3960, 915, 195)},
+    {RuneTier::Mid, "lbly", TwipRect(6720, 3360, 735, 495), "Label5",
+     TwipRect(6600, 3960, 915, 195)},
+    {RuneTier::High, "lblr", TwipRect(7920, 3360, 615, 495), "Label7",
+     TwipRect(7680, 3960, 915, 195)},
+};
 
 QString PictureName(const RuneEntry &entry)
 {
-    return QStringLiteral("runes/") + entry.Name.toLower() + QStringLiteral(".png");
+    return u"runes/"_s + entry.Name.toLower() + u".png"_s;
 }
 
 } // namespace
@@ -33,15 +42,10 @@ frmMain::frmMain()
 
     // Created from the bottom of the stacking order up: the panel, the rune pictures on it,
     // then the rest.
-    Label1 = (new Label(this, "Label1", QString(), TwipRect(5520, 120, 3135, 3135)))
-                 ->backColour(Colour::Black)
-                 ->bordered();
+    picturePanel = (new Label(this, "Label1", QString(), TwipRect(5520, 120, 3135, 3135)))
+                       ->backColour(Colour::Black)
+                       ->bordered();
 
-    Image **const pictures[RuneCount] = {
-        &imgEl,   &imgEld, &imgTir, &imgNef,   &imgEth,  &imgIth, &imgTal, &imgRal, &imgOrt,
-        &imgThul, &imgAmn, &imgSol, &imgShael, &imgDol,  &imgHel, &imgIo,  &imgLum, &imgKo,
-        &imgFal,  &imgLem, &imgPul, &imgUm,    &imgMal,  &imgIst, &imgGul, &imgVex, &imgOhm,
-        &imgLo,   &imgSur, &imgBer, &imgJah,   &imgCham, &imgZod};
     for (const RuneEntry &entry : AllRunes()) {
         // Rows of six in rune order.
         const int row = (entry.Number - 1) / 6;
@@ -51,65 +55,59 @@ frmMain::frmMain()
                                 TwipRect(5640 + 480 * column, 240 + 480 * row, 420, 420));
         image->setPicture(Picture(PictureName(entry)));
         image->setToolTip(entry.Name.toUpper());
-        image->setAccessibleName(entry.Name + QStringLiteral(" Rune"));
-        image->setAccessibleDescription(QStringLiteral("Shows the rune's recipe and information"));
+        image->setAccessibleName(entry.Name + u" Rune"_s);
+        image->setAccessibleDescription(u"Shows the rune's recipe and information"_s);
         connect(image, &Image::clicked, this, [this, &entry] { SelectRune(entry); });
-        *pictures[entry.Number - 1] = image;
-        runeImages_[static_cast<std::size_t>(entry.Number - 1)] = image;
+        runePictures[static_cast<std::size_t>(entry.Number - 1)] = image;
     }
 
-    imgSel = (new Image(this, "imgSel", TwipRect(120, 120, 1335, 1335)))->bordered()->stretched();
-    imgSel->setAccessibleName(QStringLiteral("Selected rune"));
-    imgSel->setAccessibleDescription(QStringLiteral("The selected rune's picture, enlarged"));
-    lblName = (new Label(this, "lblName", QString(), TwipRect(120, 1440, 1335, 495)))
-                  ->backColour(Colour::Black)
-                  ->bordered()
-                  ->centred()
-                  ->withFont(MsSansSerif(18));
-    txtRecipie = (new Label(this, "txtRecipie", QString(), TwipRect(120, 2040, 1335, 2055)))
-                     ->backColour(Colour::White)
-                     ->bordered()
-                     ->centred();
+    selectedRune =
+        (new Image(this, "imgSel", TwipRect(120, 120, 1335, 1335)))->bordered()->stretched();
+    selectedRune->setAccessibleName(QStringLiteral("Selected rune"));
+    selectedRune->setAccessibleDescription(QStringLiteral("The selected rune's picture, enlarged"));
+    runeName = (new Label(this, "lblName", QString(), TwipRect(120, 1440, 1335, 495)))
+                   ->backColour(Colour::Black)
+                   ->bordered()
+                   ->centred()
+                   ->withFont(MsSansSerif(18));
+    recipe = (new Label(this, "txtRecipie", QString(), TwipRect(120, 2040, 1335, 2055)))
+                 ->backColour(Colour::White)
+                 ->bordered()
+                 ->centred();
 
-    lblg = MakeLamp(this, "lblg", TwipRect(5640, 3360, 615, 495));
-    Label3 =
-        (new Label(this, "Label3", TierLampCaption(RuneTier::Low), TwipRect(5520, 3960, 915, 195)))
-            ->centred();
-    lbly = MakeLamp(this, "lbly", TwipRect(6720, 3360, 735, 495));
-    Label5 =
-        (new Label(this, "Label5", TierLampCaption(RuneTier::Mid), TwipRect(6600, 3960, 915, 195)))
-            ->centred();
-    lblr = MakeLamp(this, "lblr", TwipRect(7920, 3360, 615, 495));
-    Label7 =
-        (new Label(this, "Label7", TierLampCaption(RuneTier::High), TwipRect(7680, 3960, 915, 195)))
-            ->centred();
+    for (std::size_t i = 0; i < TierCount; ++i) {
+        const TierLamp &lamp = kLamps[i];
+        tierLamps[i] = (new Label(this, lamp.lampName, QStringLiteral("O"), lamp.lamp))
+                           ->backColour(Colour::Black)
+                           ->bordered()
+                           ->centred()
+                           ->withFont(MsSansSerif(18, true));
+        tierCaptions[i] =
+            (new Label(this, lamp.captionName, TierLampCaption(lamp.tier), lamp.caption))
+                ->centred();
+    }
 
-    txtInfo = new QPlainTextEdit(this);
-    txtInfo->setAccessibleName(QStringLiteral("Rune information"));
-    txtInfo->setObjectName(QStringLiteral("txtInfo"));
-    PlaceTw(txtInfo, 1560, 120, 3855, 3975);
-    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtInfo->setFocusPolicy(Qt::StrongFocus);
+    runeInfo = new QPlainTextEdit(this);
+    runeInfo->setAccessibleName(QStringLiteral("Rune information"));
+    runeInfo->setObjectName(QStringLiteral("txtInfo"));
+    PlaceTw(runeInfo, 1560, 120, 3855, 3975);
+    runeInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    runeInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    runeInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    runeInfo->setFocusPolicy(Qt::StrongFocus);
 
     // The load step: the lamps take their tiers' colours, then the first rune is shown.
-    lblg->textColour(TierColour(RuneTier::Low));
-    lbly->textColour(TierColour(RuneTier::Mid));
-    lblr->textColour(TierColour(RuneTier::High));
+    for (std::size_t i = 0; i < TierCount; ++i)
+        tierLamps[i]->textColour(TierColour(kLamps[i].tier));
     SelectRune(Rune(1));
-}
-
-Image *frmMain::RuneImage(int number) const
-{
-    return runeImages_.at(static_cast<std::size_t>(number - 1));
 }
 
 void frmMain::SelectRune(const RuneEntry &entry)
 {
-    imgSel->setPicture(RuneImage(entry.Number)->picture());
-    lblName->setText(entry.Name);
-    lblName->textColour(TierColour(entry.Tier));
-    txtRecipie->setText(RuneRecipeText(entry));
-    txtInfo->setPlainText(RuneInfoText(entry));
+    selectedRune->setPicture(
+        runePictures.at(static_cast<std::size_t>(entry.Number - 1))->picture());
+    runeName->setText(entry.Name);
+    runeName->textColour(TierColour(entry.Tier));
+    recipe->setText(RuneRecipeText(entry));
+    runeInfo->setPlainText(RuneInfoText(entry));
 }

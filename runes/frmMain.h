@@ -3,42 +3,33 @@
 #pragma once
 
 #include "base/form.h"
+#include "runes/modInfo.h"
 
 #include <array>
 
 class Image;
 class Label;
 class QPlainTextEdit;
-struct RuneEntry;
 
 class frmMain : public Form {
     Q_OBJECT
 public:
     frmMain();
 
-    QPlainTextEdit *txtInfo;
-    Label *Label7; // "hi lvl rune"
-    Label *lblr;
-    Label *Label5; // "mid lvl rune"
-    Label *lbly;
-    Label *Label3; // "low lvl rune"
-    Label *lblg;
-    Label *txtRecipie;
-    Label *lblName;
-    Image *imgSel;
-    Image *imgEl, *imgEld, *imgTir, *imgNef, *imgEth, *imgIth, *imgTal, *imgRal, *imgOrt;
-    Image *imgThul, *imgAmn, *imgSol, *imgShael, *imgDol, *imgHel, *imgIo, *imgLum, *imgKo;
-    Image *imgFal, *imgLem, *imgPul, *imgUm, *imgMal, *imgIst, *imgGul, *imgVex, *imgOhm;
-    Image *imgLo, *imgSur, *imgBer, *imgJah, *imgCham, *imgZod;
-    Label *Label1; // the black panel under the rune pictures
-
-    // The picture control of rune 1 to 33.
-    Image *RuneImage(int number) const;
-
+private:
     // Shows the rune: its picture enlarged, its name in its tier's colour, its recipe and its
     // information text.
     void SelectRune(const RuneEntry &entry);
 
-private:
-    std::array<Image *, 33> runeImages_{};
+    static constexpr std::size_t TierCount = 3;
+
+    // From the bottom of the stacking order up; the object names in quotes.
+    Label *picturePanel;                           // "Label1", black, under the rune pictures
+    std::array<Image *, RuneCount> runePictures{}; // "imgEl" to "imgZod", rune 1 first
+    Image *selectedRune;                           // "imgSel", the chosen rune enlarged
+    Label *runeName;                               // "lblName"
+    Label *recipe;                                 // "txtRecipie"
+    std::array<Label *, TierCount> tierLamps{};    // "lblg", "lbly", "lblr": low, mid, high
+    std::array<Label *, TierCount> tierCaptions{}; // "Label3", "Label5", "Label7"
+    QPlainTextEdit *runeInfo;                      // "txtInfo"
 };

@@ -3,6 +3,8 @@
 
 #include "base/form.h"
 
+#include <array>
+
 class Label;
 class QFrame;
 
@@ -11,16 +13,12 @@ class frmBuild : public Form {
 public:
     frmBuild();
 
-    Label *Label7;
-    Label *Label1;
-    Label *Label4;
-    Label *Label2;
-    Label *Label3;
-    Label *Label5;
-    Label *Label6;
-    QFrame *Line1;
-    Label *Label11;
-    Label *Label8;
-    Label *Label9;
-    Label *Label10;
+private:
+    // From the bottom of the stacking order up; the object names in quotes.
+    Label *rulesHeading;            // "Label7"
+    std::array<Label *, 6> rules{}; // rules 1 to 6: "Label1", "Label4", "Label2", "Label3",
+                                    // "Label5", "Label6"
+    QFrame *divider;                // "Line1"
+    Label *notesHeading;            // "Label11"
+    std::array<Label *, 3> notes{}; // notes A to C: "Label8", "Label9", "Label10"
 };

@@ -18,15 +18,17 @@ signals:
     // "Building The Word": the rules for building rune words are wanted.
     void rulesRequested();
 
-public:
-    QListWidget *lstWordList;
-    QComboBox *cmbSorted;
-    QTextEdit *txtInfo;
-    QPushButton *cmdBuild;
-
 private:
     void LoadStep();
     void SortChosen();
-    void ListFromTheTop();
+    // Fills the word list with the list a sort entry stands for, shown from the top with no
+    // word chosen. A text that is no sort entry changes nothing.
+    void ShowList(const QString &sortEntry);
     void WordChosen();
+
+    // In keyboard order; the object names in quotes.
+    QListWidget *wordList;    // "lstWordList"
+    QComboBox *sortBox;       // "cmbSorted"
+    QTextEdit *wordInfo;      // "txtInfo"
+    QPushButton *rulesButton; // "cmdBuild", "Building The Word"
 };

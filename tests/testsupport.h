@@ -5,6 +5,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -20,12 +21,32 @@ namespace TestSupport {
 QWidget *ShowWindow(const QString &name);
 
 // A control of a window, found by its object name; fails the test when it is missing.
-template <class T> T *Control(QWidget *window, const char *name)
+template <class T> T *Control(const QObject *window, const char *name)
 {
     T *control = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
     if (!control)
         qWarning("no control %s", name);
     return control;
+}
+template <class T> T *Control(const QObject *window, const QString &name)
+{
+    return Control<T>(window, name.toLatin1().constData());
+}
+
+// A run of controls named by a stem and a number: Controls<Label>(gems, "Label", 1, 35) gives
+// "Label1" to "Label35" in order.
+template <class T> QList<T *> Controls(const QObject *window, const char *stem, int first, int last)
+{
+    QList<T *> controls;
+    for (int number = first; number <= last; ++number)
+        controls << Control<T>(window, QLatin1String(stem) + QString::number(number));
+    return controls;
+}
+
+// A push button of a window, by its object name: Click(Button(front, "Command7")).
+inline QPushButton *Button(const QObject *window, const char *name)
+{
+    return Control<QPushButton>(window, name);
 }
 
 // The desktop bringing a minimised window back, as a taskbar does: restored and activated.

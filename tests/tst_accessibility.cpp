@@ -15,6 +15,8 @@
 #include <QAccessibleInterface>
 #include <QHash>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
@@ -23,7 +25,8 @@ namespace {
 // The picture bank is only ever loaded hidden; every other window is shown as the user sees it.
 QWidget *OpenWindow(const QString &name)
 {
-    return name == QLatin1String("frmPics") ? Windows::Load(name) : ShowWindow(name);
+    return Windows::ReachOf(name) == Windows::Reach::LoadedOnly ? Windows::Load(name)
+                                                                : ShowWindow(name);
 }
 
 // Every accessible interface under the window's, by the object it stands for.
@@ -59,6 +62,34 @@ QString AccessibleName(const QHash<QObject *, QAccessibleInterface *> &tree, QOb
 {
     QAccessibleInterface *node = tree.value(object);
     return node ? node->text(QAccessible::Name) : QString();
+}
+
+// Whether an entry's name stands in an announced name as whole words.
+bool StandsIn(const QString &entry, const QString &announced)
+{
+    const QString padded = u' ' + announced + u' ';
+    return padded.contains(u' ' + entry + u' ');
+}
+
+// The catalogue entries an announced name names: those whose names stand in it as whole words,
+// but for one that only stands within another's name ("Ruby" in "Flawed Ruby").
+QStringList EntriesNamed(const QString &announced, const QStringList &entries)
+{
+    QStringList standing;
+    for (const QString &entry : entries) {
+        if (StandsIn(entry, announced))
+            standing << entry;
+    }
+    QStringList named;
+    for (const QString &entry : standing) {
+        const bool within =
+            std::any_of(standing.cbegin(), standing.cend(), [&](const QString &other) {
+                return other != entry && StandsIn(entry, other);
+            });
+        if (!within)
+            named << entry;
+    }
+    return named;
 }
 
 // The controls that Tab stops at, in the window's keyboard order: shown, enabled, taking the focus
@@ -178,13 +209,15 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("clickablePictures");
 
-        QTest::newRow("frmFront") << "frmFront" << 2; // minimise and exit
-        QTest::newRow("frmMain") << "frmMain" << RuneCount;
-        QTest::newRow("frmGemz") << "frmGemz" << GemCount;
-        QTest::newRow("frmMerc") << "frmMerc" << int(AllMercs().size());
-        for (const char *name :
-             {"frmRuneWord", "frmHelp", "frmNotes", "frmBuild", "frmUp", "frmPics", "frmCube"})
-            QTest::newRow(name) << name << 0;
+        const QHash<QString, int> clickable{
+            {u"frmFront"_s, 2}, // minimise and exit
+            {u"frmMain"_s, RuneCount},
+            {u"frmGemz"_s, GemCount},
+            {u"frmMerc"_s, int(AllMercs().size())},
+        };
+        // Every window; those not named above have none.
+        for (const QString &name : Windows::Names())
+            QTest::newRow(qPrintable(name)) << name << clickable.value(name);
     }
 
     // Walks the window's accessibility tree: each clickable picture is in it under a name that
@@ -247,17 +280,9 @@ private slots:
         row(u"minimise"_s, "frmFront", u"Command7"_s, u"Minimise"_s, "", QString());
         row(u"exit"_s, "frmFront", u"Command8"_s, u"Exit"_s, "", QString());
 
-        // Every rune, gem and mercenary, as the catalogues spell them.
-        for (const RuneEntry &rune : AllRunes())
-            row(u"rune %1"_s.arg(rune.Number), "frmMain", u"img"_s + rune.Name,
-                rune.Name + u" Rune"_s, "lblName", rune.Name);
-        for (const GemEntry &gem : AllGems())
-            row(u"gem cell %1"_s.arg(gem.Cell), "frmGemz", u"Label%1"_s.arg(gem.Cell), gem.Name,
-                "lblName", gem.Name);
-        const std::vector<MercEntry> &mercs = AllMercs();
-        for (std::size_t i = 0; i < mercs.size(); ++i)
-            row(u"merc %1"_s.arg(i + 1), "frmMerc", u"Image%1"_s.arg(i + 1), mercs[i].Name,
-                "lblMercName", mercs[i].Name);
+        row(u"Zod"_s, "frmMain", u"imgZod"_s, u"Zod Rune"_s, "lblName", u"Zod"_s);
+        row(u"Barbarians"_s, "frmMerc", u"Image4"_s, u"Barbarians"_s, "lblMercName",
+            u"Barbarians"_s);
     }
 
     // The name a picture is announced by is the name of what a click on it shows.
@@ -282,6 +307,54 @@ private slots:
         QVERIFY(label);
         Click(picture);
         QCOMPARE(label->text(), shown);
+    }
+
+    void everyCataloguePictureNamesWhatAClickShows_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("shownIn"); // the label a click fills with the entry's name
+        QTest::addColumn<QStringList>("entries");
+        QStringList runes, gems, mercs;
+        for (const RuneEntry &rune : AllRunes())
+            runes << rune.Name;
+        for (const GemEntry &gem : AllGems())
+            gems << gem.Name;
+        for (const MercEntry &merc : AllMercs())
+            mercs << merc.Name;
+        QTest::newRow("runes") << u"frmMain"_s << u"lblName"_s << runes;
+        QTest::newRow("gems") << u"frmGemz"_s << u"lblName"_s << gems;
+        QTest::newRow("mercenaries") << u"frmMerc"_s << u"lblMercName"_s << mercs;
+    }
+
+    // Across the whole catalogue, whatever the pictures are called: each clickable picture is
+    // announced by a name that names one entry, a click on it shows that entry, and every entry
+    // has its picture.
+    void everyCataloguePictureNamesWhatAClickShows()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, shownIn);
+        QFETCH(QStringList, entries);
+
+        QWidget *form = OpenWindow(window);
+        QVERIFY(form);
+        auto *label = Control<QLabel>(form, shownIn);
+        QVERIFY(label);
+        const QHash<QObject *, QAccessibleInterface *> tree = AccessibilityTree(form);
+        QStringList shown;
+        for (QWidget *widget : form->findChildren<QWidget *>()) {
+            if (!IsClickablePicture(widget))
+                continue;
+            const QString announced = AccessibleName(tree, widget);
+            const QStringList named = EntriesNamed(announced, entries);
+            QVERIFY2(named.size() == 1, qPrintable(widget->objectName() + u": \""_s + announced +
+                                                   u"\" names "_s + named.join(u", "_s)));
+            Click(widget);
+            QCOMPARE(label->text(), named.first());
+            shown << named.first();
+        }
+        shown.sort();
+        entries.sort();
+        QCOMPARE(shown, entries);
     }
 
     void everyTabStopIsNamedByWhatItShows_data()

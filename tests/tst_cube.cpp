@@ -24,9 +24,26 @@ namespace {
 
 const QString kShield = QStringLiteral("Small Shield of Spikes");
 
-frmCube *ShowCube()
+// The cube window and its controls, found by their object names.
+struct Cube {
+    frmCube *window = nullptr;
+    QListWidget *list = nullptr; // lstRecipies
+    QComboBox *sort = nullptr;   // cmbSort
+    QTextEdit *text = nullptr;   // txtRecipie
+    Label *heading = nullptr;    // Label1
+
+    explicit operator bool() const { return window && list && sort && text && heading; }
+};
+
+Cube ShowCube()
 {
-    return static_cast<frmCube *>(ShowWindow(QStringLiteral("frmCube")));
+    Cube cube;
+    cube.window = static_cast<frmCube *>(ShowWindow(QStringLiteral("frmCube")));
+    cube.list = Control<QListWidget>(cube.window, "lstRecipies");
+    cube.sort = Control<QComboBox>(cube.window, "cmbSort");
+    cube.text = Control<QTextEdit>(cube.window, "txtRecipie");
+    cube.heading = Control<Label>(cube.window, "Label1");
+    return cube;
 }
 
 } // namespace
@@ -80,45 +97,43 @@ private slots:
 
     void windowAndLayout()
     {
-        frmCube *cube = ShowCube();
+        const Cube cube = ShowCube();
         QVERIFY(cube);
-        QCOMPARE(cube->windowTitle(), QStringLiteral("Cube Recipies"));
-        QVERIFY(cube->windowIcon().isNull());
-        QVERIFY(!cube->windowFlags().testFlag(Qt::FramelessWindowHint));
-        QVERIFY(!cube->windowFlags().testFlag(Qt::CustomizeWindowHint)); // min and max buttons
-        QVERIFY(cube->minimumSize() != cube->maximumSize());             // sizable
-        QCOMPARE(cube->size(), QSize(Twips(7710), Twips(3975)));
+        QCOMPARE(cube.window->windowTitle(), QStringLiteral("Cube Recipies"));
+        QVERIFY(cube.window->windowIcon().isNull());
+        QVERIFY(!cube.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(
+            !cube.window->windowFlags().testFlag(Qt::CustomizeWindowHint)); // min and max buttons
+        QVERIFY(cube.window->minimumSize() != cube.window->maximumSize());  // sizable
+        QCOMPARE(cube.window->size(), QSize(Twips(7710), Twips(3975)));
 
-        QCOMPARE(Control<QComboBox>(cube, "cmbSort"), cube->cmbSort);
-        QCOMPARE(Control<QListWidget>(cube, "lstRecipies"), cube->lstRecipies);
-        QCOMPARE(Control<QTextEdit>(cube, "txtRecipie"), cube->txtRecipie);
-        QCOMPARE(Control<Label>(cube, "Label1"), cube->Label1);
-        QCOMPARE(cube->cmbSort->geometry(), TwipRect(120, 120, 3135, 315));
-        QCOMPARE(cube->lstRecipies->geometry(), TwipRect(120, 480, 3135, 3375));
-        QCOMPARE(cube->txtRecipie->geometry(), TwipRect(3360, 480, 4215, 3375));
+        QCOMPARE(cube.sort->geometry(), TwipRect(120, 120, 3135, 315));
+        QCOMPARE(cube.list->geometry(), TwipRect(120, 480, 3135, 3375));
+        QCOMPARE(cube.text->geometry(), TwipRect(3360, 480, 4215, 3375));
 
         // The label is sized to its text, from its designed corner.
-        Label *label = cube->Label1;
+        Label *label = cube.heading;
         QCOMPARE(label->text(), QStringLiteral("RECIPIE"));
         QCOMPARE(label->pos(), TwipRect(4920, 120, 1080, 360).topLeft());
         QCOMPARE(label->font().pixelSize(), 18); // 13.5 pt
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
         QVERIFY(label->height() >= label->fontMetrics().height());
-        QVERIFY(label->geometry().right() < cube->txtRecipie->geometry().right());
+        QVERIFY(label->geometry().right() < cube.text->geometry().right());
 
-        QTextEdit *text = cube->txtRecipie;
+        QTextEdit *text = cube.text;
         QCOMPARE(text->font().pixelSize(), 18);
         QVERIFY(!text->isReadOnly());
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(text->toPlainText(), QString());
-        QCOMPARE(cube->lstRecipies->count(), 0);
+        QCOMPARE(cube.list->count(), 0);
     }
 
     void linesAreCentred()
     {
-        frmCube *cube = ShowCube();
-        QTextDocument *document = cube->txtRecipie->document();
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QTextDocument *document = cube.text->document();
         // Each line stands in the middle of the box, whatever its length.
         const auto verifyCentred = [document] {
             const qreal middle = document->textWidth() / 2;
@@ -133,71 +148,74 @@ private slots:
         };
 
         // What the user types.
-        QTest::keyClicks(cube->txtRecipie, QStringLiteral("typed"));
-        QTest::keyClick(cube->txtRecipie, Qt::Key_Return);
-        QTest::keyClicks(cube->txtRecipie, QStringLiteral("a longer second line"));
+        QTest::keyClicks(cube.text, QStringLiteral("typed"));
+        QTest::keyClick(cube.text, Qt::Key_Return);
+        QTest::keyClicks(cube.text, QStringLiteral("a longer second line"));
         QCOMPARE(document->blockCount(), 2);
         verifyCentred();
 
         // The recipe.
-        cube->lstRecipies->addItem(kShield);
-        ClickEntry(cube->lstRecipies, 0);
+        cube.list->addItem(kShield);
+        ClickEntry(cube.list, 0);
         QCOMPARE(document->blockCount(), 5);
         verifyCentred();
     }
 
     void tabOrderStartsWithTheRecipeListAndGoesRound()
     {
-        frmCube *cube = ShowCube();
-        QVERIFY(QTest::qWaitForWindowActive(cube));
-        QTRY_COMPARE(QApplication::focusWidget(), cube->lstRecipies);
-        const QList<QWidget *> order{cube->lstRecipies, cube->cmbSort, cube->txtRecipie,
-                                     cube->lstRecipies};
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QVERIFY(QTest::qWaitForWindowActive(cube.window));
+        QTRY_COMPARE(QApplication::focusWidget(), cube.list);
+        const QList<QWidget *> order{cube.list, cube.sort, cube.text, cube.list};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
             // The sort box's text field holds the focus on the sort box's behalf.
-            if (focus && focus->parentWidget() == cube->cmbSort)
-                focus = cube->cmbSort;
+            if (focus && focus->parentWidget() == cube.sort)
+                focus = cube.sort;
             QCOMPARE(focus, order.at(i));
         }
         // Tab left the recipe box without typing into it; Backtab goes back the same way.
-        QCOMPARE(cube->txtRecipie->toPlainText(), QString());
+        QCOMPARE(cube.text->toPlainText(), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), cube->txtRecipie);
+        QCOMPARE(QApplication::focusWidget(), cube.text);
     }
 
     void typedSortTextIsNotCompleted()
     {
-        frmCube *cube = ShowCube();
-        QLineEdit *edit = cube->cmbSort->lineEdit();
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QLineEdit *edit = cube.sort->lineEdit();
         edit->selectAll();
         // "w" stays "w": the box does not finish it as one of its entries.
         QTest::keyClicks(edit, QStringLiteral("w"));
         QCOMPARE(edit->text(), QStringLiteral("w"));
         QTest::keyClicks(edit, QStringLiteral("ea"));
         QCOMPARE(edit->text(), QStringLiteral("wea"));
-        QCOMPARE(cube->cmbSort->currentIndex(), -1);
+        QCOMPARE(cube.sort->currentIndex(), -1);
     }
 
     void loadStepFillsTheCategoriesOnce()
     {
-        frmCube *cube = ShowCube();
-        QCOMPARE(Entries(cube->cmbSort), RecipeCategories());
-        QCOMPARE(cube->cmbSort->currentIndex(), -1);
-        QCOMPARE(cube->cmbSort->currentText(), QStringLiteral("Sort By:"));
-        QCOMPARE(cube->cmbSort->lineEdit()->text(), QStringLiteral("Sort By:"));
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QCOMPARE(Entries(cube.sort), RecipeCategories());
+        QCOMPARE(cube.sort->currentIndex(), -1);
+        QCOMPARE(cube.sort->currentText(), QStringLiteral("Sort By:"));
+        QCOMPARE(cube.sort->lineEdit()->text(), QStringLiteral("Sort By:"));
 
         // Shown again while open: the same window, not filled twice.
-        QCOMPARE(ShowCube(), cube);
-        QCOMPARE(cube->cmbSort->count(), 5);
+        QCOMPARE(ShowCube().window, cube.window);
+        QCOMPARE(cube.sort->count(), 5);
 
         // Closed and opened again: five categories, not ten.
-        QVERIFY(cube->close());
+        QVERIFY(cube.window->close());
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmCube")));
         cube = ShowCube();
-        QCOMPARE(Entries(cube->cmbSort), RecipeCategories());
-        QCOMPARE(cube->cmbSort->currentText(), QStringLiteral("Sort By:"));
+        QVERIFY(cube);
+        QCOMPARE(Entries(cube.sort), RecipeCategories());
+        QCOMPARE(cube.sort->currentText(), QStringLiteral("Sort By:"));
     }
 
     void choosingACategoryChangesNothing_data()
@@ -210,11 +228,12 @@ private slots:
     void choosingACategoryChangesNothing()
     {
         QFETCH(int, index);
-        frmCube *cube = ShowCube();
-        cube->lstRecipies->addItem(kShield);
-        QTest::keyClicks(cube->txtRecipie, QStringLiteral("my own notes"));
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        cube.list->addItem(kShield);
+        QTest::keyClicks(cube.text, QStringLiteral("my own notes"));
 
-        QComboBox *box = cube->cmbSort;
+        QComboBox *box = cube.sort;
         box->showPopup();
         QAbstractItemView *view = box->view();
         QVERIFY(QTest::qWaitForWindowExposed(view->window()));
@@ -225,28 +244,30 @@ private slots:
         QCOMPARE(box->currentIndex(), index);
         QCOMPARE(box->currentText(), RecipeCategories().at(index));
         QCOMPARE(box->count(), 5);
-        QCOMPARE(cube->lstRecipies->count(), 1);
-        QVERIFY(cube->lstRecipies->selectedItems().isEmpty());
-        QCOMPARE(cube->txtRecipie->toPlainText(), QStringLiteral("my own notes"));
+        QCOMPARE(cube.list->count(), 1);
+        QVERIFY(cube.list->selectedItems().isEmpty());
+        QCOMPARE(cube.text->toPlainText(), QStringLiteral("my own notes"));
     }
 
     void enterInTheSortBoxAddsNothing()
     {
-        frmCube *cube = ShowCube();
-        QLineEdit *edit = cube->cmbSort->lineEdit();
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QLineEdit *edit = cube.sort->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, QStringLiteral("Runes"));
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(Entries(cube->cmbSort), RecipeCategories());
-        QCOMPARE(cube->txtRecipie->toPlainText(), QString());
-        QCOMPARE(cube->lstRecipies->count(), 0);
+        QCOMPARE(Entries(cube.sort), RecipeCategories());
+        QCOMPARE(cube.text->toPlainText(), QString());
+        QCOMPARE(cube.list->count(), 0);
     }
 
     void clickInTheListShowsOnlyTheExactRecipe()
     {
-        frmCube *cube = ShowCube();
-        QListWidget *list = cube->lstRecipies;
-        QTextEdit *text = cube->txtRecipie;
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QListWidget *list = cube.list;
+        QTextEdit *text = cube.text;
         const QStringList nearMisses{u"small shield of spikes"_s,
                                      u"Small Shield of Spikes "_s,
                                      u" Small Shield of Spikes"_s,
@@ -287,21 +308,23 @@ private slots:
 
     void arrowKeysChooseEntriesToo()
     {
-        frmCube *cube = ShowCube();
-        QListWidget *list = cube->lstRecipies;
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QListWidget *list = cube.list;
         list->addItems({QStringLiteral("Small Shield"), kShield});
         ClickEntry(list, 0);
-        QCOMPARE(cube->txtRecipie->toPlainText(), QString());
+        QCOMPARE(cube.text->toPlainText(), QString());
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentRow(), 1);
-        QCOMPARE(cube->txtRecipie->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+        QCOMPARE(cube.text->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
     }
 
     void firstArrowKeyChoosesTheFirstEntry()
     {
-        frmCube *cube = ShowCube();
-        QVERIFY(QTest::qWaitForWindowActive(cube));
-        QListWidget *list = cube->lstRecipies;
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        QVERIFY(QTest::qWaitForWindowActive(cube.window));
+        QListWidget *list = cube.list;
         list->addItems({kShield, QStringLiteral("Small Shield")});
         // The focus leaves the list and comes back, with no entry chosen yet.
         QTRY_VERIFY(list->hasFocus());
@@ -313,17 +336,18 @@ private slots:
 
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentRow(), 0);
-        QCOMPARE(cube->txtRecipie->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
+        QCOMPARE(cube.text->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
     }
 
     void emptiedListShowsNothing()
     {
-        frmCube *cube = ShowCube();
-        cube->lstRecipies->addItem(kShield);
-        ClickEntry(cube->lstRecipies, 0);
-        cube->txtRecipie->setPlainText(QStringLiteral("kept"));
-        cube->lstRecipies->clear();
-        QCOMPARE(cube->txtRecipie->toPlainText(), QStringLiteral("kept"));
+        Cube cube = ShowCube();
+        QVERIFY(cube);
+        cube.list->addItem(kShield);
+        ClickEntry(cube.list, 0);
+        cube.text->setPlainText(QStringLiteral("kept"));
+        cube.list->clear();
+        QCOMPARE(cube.text->toPlainText(), QStringLiteral("kept"));
     }
 };
 

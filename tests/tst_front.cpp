@@ -32,82 +32,98 @@ private slots:
         QVERIFY(front->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(front->windowTitle(), QStringLiteral("Varnholm Encyclopedia"));
 
-        QVERIFY(!front->frmRemote->isVisible());
-        QVERIFY(front->Timer1->isActive());
-        QCOMPARE(front->Timer1->interval(), 500);
-        QCOMPARE(front->imgBg->geometry(), QRect(0, 0, 800, 600));
-        QCOMPARE(front->lblName->geometry(), TwipRect(4200, 3480, 3495, 375));
-        QCOMPARE(front->lblName->text(), QStringLiteral("Tervalo's Encyclopedia"));
-        QCOMPARE(front->lblName->font().pixelSize(), 16); // 12 pt
-        QCOMPARE(front->Command6->text(), QStringLiteral("Version 1.0"));
-        QVERIFY(front->Command6->isVisible());
-        QCOMPARE(front->Command6->geometry(), TwipRect(0, 0, 2055, 375));
-        QCOMPARE(front->frmRemote->title(), QStringLiteral("Encycopedia"));
-        QCOMPARE(front->Command4->text(), QStringLiteral("Uping Guide"));
+        auto *panel = Control<QGroupBox>(front, "frmRemote");
+        auto *timer = Control<QTimer>(front, "Timer1");
+        auto *background = Control<Image>(front, "imgBg");
+        auto *title = Control<Label>(front, "lblName");
+        QPushButton *version = Button(front, "Command6");
+        QPushButton *upgrade = Button(front, "Command4");
+        QVERIFY(panel && timer && background && title && version && upgrade);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 500);
+        QCOMPARE(background->geometry(), QRect(0, 0, 800, 600));
+        QCOMPARE(title->geometry(), TwipRect(4200, 3480, 3495, 375));
+        QCOMPARE(title->text(), QStringLiteral("Tervalo's Encyclopedia"));
+        QCOMPARE(title->font().pixelSize(), 16); // 12 pt
+        QCOMPARE(version->text(), QStringLiteral("Version 1.0"));
+        QVERIFY(version->isVisible());
+        QCOMPARE(version->geometry(), TwipRect(0, 0, 2055, 375));
+        QCOMPARE(panel->title(), QStringLiteral("Encycopedia"));
+        QCOMPARE(upgrade->text(), QStringLiteral("Uping Guide"));
     }
 
     void layoutStepRunsOnceForTheWindowSize()
     {
         auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        auto *panel = Control<QGroupBox>(front, "frmRemote");
+        auto *timer = Control<QTimer>(front, "Timer1");
+        auto *background = Control<Image>(front, "imgBg");
+        auto *title = Control<Label>(front, "lblName");
+        QVERIFY(panel && timer && background && title);
         // A window of 1000 x 700 pixels: 15000 x 10500 twips.
         front->setWindowState(Qt::WindowNoState);
         front->setGeometry(0, 0, 1000, 700);
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        QVERIFY(!front->Timer1->isActive());
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(!timer->isActive());
 
-        QCOMPARE(front->imgBg->geometry(), QRect(0, 0, 1000, 700));
-        QCOMPARE(front->lblName->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000, Twips(500)));
-        QCOMPARE(front->lblName->font().pixelSize(), 32); // 24 pt
-        QVERIFY(front->lblName->font().bold());
-        QCOMPARE(front->frmRemote->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
+        QCOMPARE(background->geometry(), QRect(0, 0, 1000, 700));
+        QCOMPARE(title->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000, Twips(500)));
+        QCOMPARE(title->font().pixelSize(), 32); // 24 pt
+        QVERIFY(title->font().bold());
+        QCOMPARE(panel->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
 
         // Later size changes move nothing, and the step cannot come back: its timer is stopped.
         front->setGeometry(0, 0, 640, 480);
         QTRY_COMPARE(front->size(), QSize(640, 480));
-        QVERIFY(!front->Timer1->isActive());
-        QCOMPARE(front->frmRemote->pos(), QPoint(Twips(15000 - 2295), 0));
-        QCOMPARE(front->lblName->width(), 1000);
-        QCOMPARE(front->imgBg->size(), QSize(1000, 700));
+        QVERIFY(!timer->isActive());
+        QCOMPARE(panel->pos(), QPoint(Twips(15000 - 2295), 0));
+        QCOMPARE(title->width(), 1000);
+        QCOMPARE(background->size(), QSize(1000, 700));
     }
 
     void panelButtonsInTheirPlaces()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
         const struct {
-            QPushButton *button;
+            const char *button;
             const char *text;
             QRect place;
         } buttons[] = {
-            {front->Command9, "?", TwipRect(240, 480, 375, 375)},
-            {front->Command7, "", TwipRect(720, 360, 615, 615)},
-            {front->Command8, "", TwipRect(1440, 360, 615, 615)},
-            {front->Command3, "Gems", TwipRect(240, 1200, 1815, 495)},
-            {front->Command5, "Mercenaries", TwipRect(240, 1800, 1815, 495)},
-            {front->Command2, "Rune Words", TwipRect(240, 2400, 1815, 495)},
-            {front->Command1, "Runes", TwipRect(240, 3000, 1815, 495)},
+            {"Command9", "?", TwipRect(240, 480, 375, 375)},
+            {"Command7", "", TwipRect(720, 360, 615, 615)},
+            {"Command8", "", TwipRect(1440, 360, 615, 615)},
+            {"Command3", "Gems", TwipRect(240, 1200, 1815, 495)},
+            {"Command5", "Mercenaries", TwipRect(240, 1800, 1815, 495)},
+            {"Command2", "Rune Words", TwipRect(240, 2400, 1815, 495)},
+            {"Command1", "Runes", TwipRect(240, 3000, 1815, 495)},
         };
         for (const auto &b : buttons) {
-            QCOMPARE(b.button->parentWidget(), front->frmRemote);
-            QCOMPARE(b.button->text(), QLatin1String(b.text));
-            QCOMPARE(b.button->geometry(), b.place);
-            QVERIFY(b.button->isVisible());
+            QPushButton *button = Button(front, b.button);
+            QVERIFY2(button, b.button);
+            QCOMPARE(button->parentWidget(), Control<QGroupBox>(front, "frmRemote"));
+            QCOMPARE(button->text(), QLatin1String(b.text));
+            QCOMPARE(button->geometry(), b.place);
+            QVERIFY(button->isVisible());
         }
-        QVERIFY(!front->Command7->icon().isNull());
-        QVERIFY(!front->Command8->icon().isNull());
-        QVERIFY(!front->Command4->isVisible());
-        QVERIFY(!front->Command4->isEnabled());
-        QVERIFY(front->Command3->isDefault());
+        QVERIFY(!Button(front, "Command7")->icon().isNull());
+        QVERIFY(!Button(front, "Command8")->icon().isNull());
+        QVERIFY(!Button(front, "Command4")->isVisible());
+        QVERIFY(!Button(front, "Command4")->isEnabled());
+        QVERIFY(Button(front, "Command3")->isDefault());
     }
 
     void tabOrderFollowsThePanel()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        const QList<QWidget *> expected{front->Command3, front->Command5, front->Command2,
-                                        front->Command1, front->Command7, front->Command8,
-                                        front->Command6, front->Command9};
-        QWidget *widget = front->Command3;
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        QList<QWidget *> expected;
+        for (const char *name : {"Command3", "Command5", "Command2", "Command1", "Command7",
+                                 "Command8", "Command6", "Command9"})
+            expected << Button(front, name);
+        QVERIFY(!expected.contains(nullptr));
+        QWidget *widget = expected.first();
         for (int i = 1; i < expected.size(); ++i) {
             do {
                 widget = widget->nextInFocusChain();
@@ -135,15 +151,15 @@ private slots:
         // The panel is hidden during the first half second: Enter does nothing yet.
         QTest::keyClick(front, enter, held);
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
+        QTRY_VERIFY(Control<QGroupBox>(front, "frmRemote")->isVisible());
 
         QTest::keyClick(front, enter, held);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmGemz")));
 
         // A button that holds the focus takes Enter for itself.
-        QTest::keyClick(front->Command9, enter, held);
+        QTest::keyClick(Button(front, "Command9"), enter, held);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmHelp")));
-        QTest::keyClick(front->Command6, enter, held);
+        QTest::keyClick(Button(front, "Command6"), enter, held);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmNotes")));
         // Held with another modifier it is no Enter press for the window.
         Windows::Unload(QStringLiteral("frmGemz"));
@@ -155,53 +171,82 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Runes") << "Command1" << "frmMain";
-        QTest::newRow("Rune Words") << "Command2" << "frmRuneWord";
-        QTest::newRow("Gems") << "Command3" << "frmGemz";
-        QTest::newRow("Mercenaries") << "Command5" << "frmMerc";
-        QTest::newRow("Version 1.0") << "Command6" << "frmNotes";
-        QTest::newRow("?") << "Command9" << "frmHelp";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Runes") << "Command1" << "frmMain" << "Rune Encyclopedia";
+        QTest::newRow("Rune Words") << "Command2" << "frmRuneWord" << "Rune Word Encyclopedia";
+        QTest::newRow("Gems") << "Command3" << "frmGemz" << "Gem Encyclopedia";
+        QTest::newRow("Mercenaries") << "Command5" << "frmMerc" << "Mercernary Guide";
+        QTest::newRow("Version 1.0") << "Command6" << "frmNotes" << "Version 1.0 Notes";
+        QTest::newRow("?") << "Command9" << "frmHelp" << "Help";
     }
 
     void buttonsOpenTheirWindowsOnce()
     {
         QFETCH(QString, button);
         QFETCH(QString, window);
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        auto *control = front->findChild<QPushButton *>(button);
+        QFETCH(QString, caption);
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        QPushButton *control = Control<QPushButton>(front, button);
         QVERIFY(control);
+        QVERIFY(!Windows::IsLoaded(window));
         Click(control);
         QWidget *opened = Windows::Find(window);
         QVERIFY(opened);
+        QVERIFY(opened->isWindow());
         QVERIFY(opened->isVisible());
+        QCOMPARE(opened->windowTitle(), caption);
+        // Clicked again: the same window, still the only one of its name.
         Click(control);
         QCOMPARE(Windows::Find(window), opened);
+        QVERIFY(opened->isVisible());
         int count = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
             count += w->objectName() == window ? 1 : 0;
         QCOMPARE(count, 1);
     }
 
+    // The windows that belong to a session, in the order the step unloads them: the one place
+    // the order is written out apart from the window table.
+    void minimiseStepListInItsOrder()
+    {
+        QCOMPARE(Windows::MinimiseStepUnloads(),
+                 (QStringList{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
+                              u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s}));
+    }
+
+    // The button unloads exactly the listed windows, one after the other in the list's order,
+    // and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        const QStringList all = Windows::Names();
-        for (const QString &name : all) {
-            if (name != QLatin1String("frmPics") && name != QLatin1String("frmFront"))
-                Windows::Show(name);
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        // Every window loaded; each one seen to as the step unloads it.
+        QStringList destroyed;
+        QObject watch; // ends the watching with the test
+        for (const Windows::Facts &facts : Windows::Table()) {
+            if (facts.reach == Windows::Reach::Start)
+                continue;
+            const QString name = QLatin1String(facts.name);
+            QWidget *window = facts.reach == Windows::Reach::LoadedOnly ? Windows::Load(name)
+                                                                        : Windows::Show(name);
+            QVERIFY2(window, facts.name);
+            connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
         }
-        Windows::Load(QStringLiteral("frmPics"));
-        Click(front->Command7);
+        Click(Button(front, "Command7"));
 
         QVERIFY(front->isMinimized());
         // While minimised it has a taskbar entry, so the desktop can bring it back.
         QVERIFY(front->HasTaskbarEntry());
-        const QStringList unloaded{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
-                                   u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s};
-        for (const QString &name : all)
+        const QStringList unloaded = Windows::MinimiseStepUnloads();
+        QCOMPARE(destroyed, unloaded);
+        for (const Windows::Facts &facts : Windows::Table()) {
+            const QString name = QLatin1String(facts.name);
             QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
+            // What stays open stays in view.
+            if (!unloaded.contains(name) && facts.reach != Windows::Reach::Start)
+                QVERIFY2(Windows::Find(name)->isVisible(), facts.name);
+        }
         QVERIFY(Windows::Find(QStringLiteral("frmMerc"))->isVisible());
         QVERIFY(Windows::Find(QStringLiteral("frmHelp"))->isVisible());
 
@@ -218,11 +263,13 @@ private slots:
 
     void exitEndsTheProgramAtOnce()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
         Windows::Show(QStringLiteral("frmHelp"));
+        QPushButton *exit = Button(front, "Command8");
+        QVERIFY(exit);
         QEventLoop loop;
-        QTimer::singleShot(0, front, [front] { Click(front->Command8); });
+        QTimer::singleShot(0, front, [exit] { Click(exit); });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, &loop, [&loop] { loop.exit(99); });

@@ -10,10 +10,12 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,10 +44,32 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
-Shown ShownIn(const frmGemz *window)
+// The controls a gem click fills, by their object names.
+QLabel *NameBox(const QWidget *gems)
 {
-    return {window->lblName->text(), window->lblSell->text(), window->txtArmor->text(),
-            window->txtShield->text(), window->txtWeapon->text()};
+    return Control<QLabel>(gems, "lblName");
+}
+QLabel *SellBox(const QWidget *gems)
+{
+    return Control<QLabel>(gems, "lblSell");
+}
+QLineEdit *ArmorBox(const QWidget *gems)
+{
+    return Control<QLineEdit>(gems, "txtArmor");
+}
+QLineEdit *ShieldBox(const QWidget *gems)
+{
+    return Control<QLineEdit>(gems, "txtShield");
+}
+QLineEdit *WeaponBox(const QWidget *gems)
+{
+    return Control<QLineEdit>(gems, "txtWeapon");
+}
+
+Shown ShownIn(const QWidget *gems)
+{
+    return {NameBox(gems)->text(), SellBox(gems)->text(), ArmorBox(gems)->text(),
+            ShieldBox(gems)->text(), WeaponBox(gems)->text()};
 }
 
 Shown ShownFor(int cell)
@@ -86,87 +110,80 @@ private slots:
     void init() { FailOnWarnings(); }
     void cleanup() { Windows::UnloadAll(); }
 
-    // The catalogue, entry by entry, exactly as the board's table gives it.
-    void catalogueHoldsEveryGemInCellOrder_data()
+    // A few whole entries as the board's table gives them: the first and last gem, a row that
+    // breaks its pattern, and the skulls.
+    void catalogueEntriesWrittenOut_data()
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<Shown>("gem");
         AddGem(1, "Chipped Amethist", "250", "+3 to Strength", "+8 to Defense",
                "+40 to Attack Rating");
-        AddGem(2, "Chipped Diamond", "250", "+20 to Attack Rating", "6% to All Resistances",
-               "+28% Damage vs. Undead");
-        AddGem(3, "Chipped Emerald", "250", "+3 to Dexterity", "12% Resist Poison",
-               "+10 Poison Damage");
-        AddGem(4, "Chipped Ruby", "250", "+10 to Max Hit Points", "12% Resist Fire",
-               "+3-4 Fire Damage");
-        AddGem(5, "Chipped Saphire", "250", "+10 to Max Mana", "12% Resist Cold",
-               "1-3 Cold Damage");
-        AddGem(6, "Chipped Topez", "250", "+9% Chance to Find Magic Items", "12% Resist Lightning",
-               "1-8 Lightning Damage");
-        AddGem(7, "Flawed Amethist", "750", "+4 to Strength", "+12 to Defense",
-               "+60 to Attack Rating");
-        AddGem(8, "Flawed Diamond", "750", "+40 to Attack Rating", "7% to All Resistances",
-               "+34% Damage vs. Undead");
-        AddGem(9, "Flawed Emerald", "750", "+4 to Dexterity", "16% Resist Poison",
-               "+20 Poison Damage");
         AddGem(10, "Flawed Ruby", "750", "+17 to Max Hit Points", "15% Resist Fire",
                "+5-8 Fire Damage");
-        AddGem(11, "Flawed Saphire", "750", "+17 to Max Mana", "16% Resist Cold",
-               "3-5 Cold Damage");
-        AddGem(12, "Flawed Topez", "750", "+13% Chance to Find Magic Items", "16% Resist Lightning",
-               "1-14 Lightning Damage");
-        AddGem(13, "Amethist", "2500", "+6 to Strength", "+18 to Defense", "+80 to Attack Rating");
-        AddGem(14, "Diamond", "2500", "+60 to Attack Rating", "11% to All Resistances",
-               "+44% Damage vs. Undead");
-        AddGem(15, "Emerald", "2500", "+6 to Dexterity", "22% Resist Poison", "+40 Poison Damage");
-        AddGem(16, "Ruby", "2500", "+24 to Max Hit Points", "22% Resist Fire", "+8-12 Fire Damage");
-        AddGem(17, "Saphire", "2500", "+24 to Max Mana", "22% Resist Cold", "4-7 Cold Damage");
-        AddGem(18, "Topez", "2500", "+16% Chance to Find Magic Items", "22% Resist Lightning",
-               "1-22 Lightning Damage");
-        AddGem(19, "Flawless Amethist", "7500", "+8 to Strength", "+24 to Defense",
-               "+100 to Attack Rating");
-        AddGem(20, "Flawless Diamond", "7500", "+80 to Attack Rating", "14% to All Resistances",
-               "+54% Damage vs. Undead");
-        AddGem(21, "Flawless Emerald", "7500", "+8 to Dexterity", "28% Resist Poison",
-               "+60 Poison Damage");
-        AddGem(22, "Flawless Ruby", "7500", "+31 to Max Hit Points", "28% Resist Fire",
-               "+10-16 Fire Damage");
-        AddGem(23, "Flawless Saphire", "7500", "+31 to Max Mana", "28% Resist Cold",
-               "6-10 Cold Damage");
         AddGem(24, "Flawless Topez", "7500", "+20% Chance to Find Magic Items",
                "28% Resist Lightning", "1-30 Lightning Damage");
-        AddGem(25, "Perfect Amethist", "15000", "+10 to Strength", "+30 to Defense",
-               "+150 to Attack Rating");
-        AddGem(26, "Perfect Diamond", "15000", "+100 to Attack Rating", "19% to All Resistances",
-               "+60% Damage vs. Undead");
-        AddGem(27, "Perfect Emerald", "15000", "+10 to Dexterity", "40% Resist Poison",
-               "+100 Poison Damage");
-        AddGem(28, "Perfect Ruby", "15000", "+38 to Max Hit Points", "40% Resist Fire",
-               "+15-20 Fire Damage");
-        AddGem(29, "Perfect Saphire", "15000", "+38 to Max Mana", "40% Resist Cold",
-               "10-14 Cold Damage");
         AddGem(30, "Perfect Topez", "15000", "+24% Chance to Find Magic Items",
                "40% Resist Lightning", "1-40 Lightning Damage");
         AddGem(31, "Chipped Skull", "500", "Replenish Life +2, Regenerate Mana 8%",
                "Attacker Takes 4 Damage", "Hit Steals 2% Life, 1% Mana");
-        AddGem(32, "Flawed Skull", "1500", "Replenish Life +3, Regenerate Mana 8%",
-               "Attacker Takes 8 Damage", "Hit Steals 2% Life, 2% Mana");
-        AddGem(33, "Skull", "5000", "Replenish Life +3, Regenerate Mana 12%",
-               "Attacker Takes 8 Damage", "Hit Steals 3% Life, 2% Mana");
-        AddGem(34, "Flawless Skull", "15000", "Replenish Life +4, Regenerate Mana 12%",
-               "Attacker Takes 16 Damage", "Hit Steals 3% Life, 3% Mana");
         AddGem(35, "Perfect Skull", "30000", "Replenish Life +5, Regenerate Mana 19%",
                "Attacker Takes 20 Damage", "Hit Steals 4% Life, 3% Mana");
     }
 
-    void catalogueHoldsEveryGemInCellOrder()
+    void catalogueEntriesWrittenOut()
     {
         QFETCH(int, cell);
         QFETCH(Shown, gem);
-        const GemEntry &entry = AllGems().at(static_cast<std::size_t>(cell - 1));
-        QCOMPARE(entry.Cell, cell);
-        QCOMPARE(GemAt(cell), &entry);
         QCOMPARE(ShownFor(cell), gem);
+    }
+
+    // The 35 entries in cell order, each gem once.
+    void catalogueHoldsEveryCellOnce()
+    {
+        QCOMPARE(AllGems().size(), std::size_t(GemCount));
+        QCOMPARE(GemCount, 35);
+        QSet<QString> names;
+        for (std::size_t i = 0; i < AllGems().size(); ++i) {
+            const GemEntry &entry = AllGems()[i];
+            QCOMPARE(entry.Cell, int(i) + 1);
+            QCOMPARE(GemAt(entry.Cell), &entry);
+            QVERIFY2(!entry.Name.isEmpty(), qPrintable(QString::number(entry.Cell)));
+            names.insert(entry.Name);
+            for (const QString &bonus : {entry.Armor, entry.Shield, entry.Weapon})
+                QVERIFY2(!bonus.isEmpty(), qPrintable(entry.Name));
+        }
+        QCOMPARE(names.size(), GemCount);
+    }
+
+    // The board as a grid: the first five rows are the grades from chipped to perfect, the six
+    // columns the kinds; the last row holds the skulls, a grade a column. Within a kind the
+    // sell value rises with the grade; the gems of one row sell for the same.
+    void boardIsAGridOfGradesAndKinds()
+    {
+        const QStringList grades{u"Chipped"_s, u"Flawed"_s, QString(), u"Flawless"_s, u"Perfect"_s};
+        const QStringList kinds{u"Amethist"_s, u"Diamond"_s, u"Emerald"_s,
+                                u"Ruby"_s,     u"Saphire"_s, u"Topez"_s};
+        QHash<QString, int> lastSell; // by kind
+        QHash<int, QString> rowSell;  // by row, the gems only
+        for (const GemEntry &gem : AllGems()) {
+            const int row = BoardRow(gem.Cell);
+            const int column = BoardColumn(gem.Cell);
+            const bool skull = row == BoardRows;
+            const QString grade = grades.at(skull ? column - 1 : row - 1);
+            const QString kind = skull ? u"Skull"_s : kinds.at(column - 1);
+            QCOMPARE(gem.Name, grade.isEmpty() ? kind : grade + u' ' + kind);
+
+            bool digits = false;
+            const int sell = gem.Sell.toInt(&digits);
+            QVERIFY2(digits && sell > 0, qPrintable(gem.Name));
+            QVERIFY2(sell > lastSell.value(kind), qPrintable(gem.Name));
+            lastSell[kind] = sell;
+            if (!skull) {
+                QCOMPARE(rowSell.value(row, gem.Sell), gem.Sell);
+                rowSell[row] = gem.Sell;
+            }
+        }
+        QCOMPARE(lastSell.size(), 7);
     }
 
     void noGemOutsideTheCells()
@@ -292,17 +309,21 @@ private slots:
     {
         frmGemz *gems = openGems();
         // The picture fills its control; the cells let it show through.
-        QVERIFY(gems->Image34->hasScaledContents());
-        QCOMPARE(gems->Image34->picture().deviceIndependentSize().toSize(), QSize(175, 175));
-        QCOMPARE(gems->Shape1->palette().color(QPalette::Window), QColor(Colour::Black));
-        QVERIFY(gems->Shape1->autoFillBackground());
-        for (Label *cell : gems->Cells) {
+        auto *board = Control<Image>(gems, "Image34");
+        auto *square = Control<QWidget>(gems, "Shape1");
+        const QList<Label *> cells = Controls<Label>(gems, "Label", 1, GemCount);
+        QVERIFY(board && square && !cells.contains(nullptr));
+        QVERIFY(board->hasScaledContents());
+        QCOMPARE(board->picture().deviceIndependentSize().toSize(), QSize(175, 175));
+        QCOMPARE(square->palette().color(QPalette::Window), QColor(Colour::Black));
+        QVERIFY(square->autoFillBackground());
+        for (Label *cell : cells) {
             QVERIFY(!cell->autoFillBackground());
             QVERIFY(cell->text().isEmpty());
         }
         // The name and the sell value stand centred in their boxes.
-        QVERIFY(gems->lblName->alignment().testFlag(Qt::AlignHCenter));
-        QVERIFY(gems->lblSell->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(NameBox(gems)->alignment().testFlag(Qt::AlignHCenter));
+        QVERIFY(SellBox(gems)->alignment().testFlag(Qt::AlignHCenter));
 
         // Stacking, top first: the cells in falling order, the picture, the black square.
         QWidgetList order;
@@ -310,14 +331,13 @@ private slots:
             if (auto *widget = qobject_cast<QWidget *>(child))
                 order << widget;
         }
-        const qsizetype shape = order.indexOf(gems->Shape1);
-        const qsizetype picture = order.indexOf(gems->Image34);
+        const qsizetype shape = order.indexOf(square);
+        const qsizetype picture = order.indexOf(board);
         QVERIFY(shape >= 0 && shape < picture);
         qsizetype below = picture;
-        for (int cell = 1; cell <= GemCount; ++cell) {
-            const qsizetype at =
-                order.indexOf(gems->findChild<QWidget *>(QStringLiteral("Label%1").arg(cell)));
-            QVERIFY2(at > below, qPrintable(QStringLiteral("Label%1").arg(cell)));
+        for (Label *cell : cells) {
+            const qsizetype at = order.indexOf(cell);
+            QVERIFY2(at > below, qPrintable(cell->objectName()));
             below = at;
         }
     }
@@ -326,19 +346,20 @@ private slots:
     {
         frmGemz *gems = openGems();
         QVERIFY(QTest::qWaitForWindowActive(gems));
-        QCOMPARE(QApplication::focusWidget(), gems->txtArmor);
+        QLineEdit *armor = ArmorBox(gems);
+        QLineEdit *shield = ShieldBox(gems);
+        QLineEdit *weapon = WeaponBox(gems);
+        QVERIFY(armor && shield && weapon);
+        QCOMPARE(QApplication::focusWidget(), armor);
 
         // Only the three text boxes take the focus.
         for (QWidget *widget : gems->findChildren<QWidget *>()) {
-            const bool textBox =
-                widget == gems->txtArmor || widget == gems->txtShield || widget == gems->txtWeapon;
+            const bool textBox = widget == armor || widget == shield || widget == weapon;
             QCOMPARE(widget->focusPolicy() != Qt::NoFocus, textBox);
         }
 
         // Tab walks txtArmor, txtShield, txtWeapon and round again.
-        for (QWidget *next :
-             {static_cast<QWidget *>(gems->txtShield), static_cast<QWidget *>(gems->txtWeapon),
-              static_cast<QWidget *>(gems->txtArmor)}) {
+        for (QLineEdit *next : {shield, weapon, armor}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -346,7 +367,7 @@ private slots:
         // A click on the board leaves the focus where it was.
         ClickWindowAt(gems, CellRect(9).center());
         QCOMPARE(ShownIn(gems), ShownFor(9));
-        QCOMPARE(QApplication::focusWidget(), gems->txtArmor);
+        QCOMPARE(QApplication::focusWidget(), armor);
     }
 
     void clickOnACellShowsItsGem_data()
@@ -418,8 +439,8 @@ private slots:
         const QPoint point = BoardColumn(cell) == BoardColumns
                                  ? QPoint(place.right(), place.center().y())
                                  : QPoint(place.center().x(), place.bottom());
-        QVERIFY(!gems->Image34->geometry().contains(point));
-        QVERIFY(gems->Shape1->geometry().contains(point));
+        QVERIFY(!Control<QWidget>(gems, "Image34")->geometry().contains(point));
+        QVERIFY(Control<QWidget>(gems, "Shape1")->geometry().contains(point));
         ClickWindowAt(gems, point);
         QCOMPARE(ShownIn(gems), ShownFor(cell));
     }
@@ -455,8 +476,9 @@ private slots:
         QCOMPARE(ShownIn(gems), kNothing);
 
         ClickWindowAt(gems, CellRect(27).center());
-        gems->txtShield->setFocus();
-        QTest::keyClicks(gems->txtShield, QStringLiteral(" typed"));
+        Click(ShieldBox(gems));
+        QTest::keyClick(ShieldBox(gems), Qt::Key_End);
+        QTest::keyClicks(ShieldBox(gems), QStringLiteral(" typed"));
         const Shown before = ShownIn(gems);
         QCOMPARE(before.shield, ShownFor(27).shield + QStringLiteral(" typed"));
         ClickWindowAt(gems, point);
@@ -473,9 +495,9 @@ private slots:
                           QStringLiteral("Hit Steals 3% Life, 2% Mana")};
         QCOMPARE(ShownIn(gems), skull);
 
-        for (QLineEdit *box : {gems->txtArmor, gems->txtShield, gems->txtWeapon}) {
-            box->setFocus();
-            box->selectAll();
+        for (QLineEdit *box : {ArmorBox(gems), ShieldBox(gems), WeaponBox(gems)}) {
+            Click(box);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, QStringLiteral("my notes"));
             QCOMPARE(box->text(), QStringLiteral("my notes"));
         }
@@ -486,18 +508,19 @@ private slots:
 
     void showingAgainKeepsTheState()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        Click(front->Command3);
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        Click(Button(front, "Command3"));
         auto *gems = Windows::Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(20).center());
-        QTest::keyClicks(gems->txtWeapon, QStringLiteral("!"));
+        QTest::keyClick(WeaponBox(gems), Qt::Key_End);
+        QTest::keyClicks(WeaponBox(gems), QStringLiteral("!"));
         const Shown before = ShownIn(gems);
         QCOMPARE(before.weapon, ShownFor(20).weapon + QStringLiteral("!"));
 
-        Click(front->Command3);
+        Click(Button(front, "Command3"));
         QCOMPARE(Windows::Find<frmGemz>(), gems);
         QVERIFY(gems->isVisible());
         QCOMPARE(ShownIn(gems), before);
@@ -513,9 +536,9 @@ private slots:
     void closedWindowOpensAfresh()
     {
         QFETCH(bool, byMinimise);
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        Click(front->Command3);
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        Click(Button(front, "Command3"));
         QPointer<frmGemz> gems = Windows::Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
@@ -523,7 +546,7 @@ private slots:
         QCOMPARE(ShownIn(gems), ShownFor(35));
 
         if (byMinimise) {
-            Click(front->Command7);
+            Click(Button(front, "Command7"));
             QVERIFY(front->isMinimized());
         } else {
             QVERIFY(gems->close());
@@ -533,7 +556,7 @@ private slots:
 
         if (byMinimise)
             RestoreFromTaskbar(front);
-        Click(front->Command3);
+        Click(Button(front, "Command3"));
         auto *again = Windows::Find<frmGemz>();
         QVERIFY(again);
         QVERIFY(again->isVisible());

@@ -1,21 +1,16 @@
 // The three information windows: help, release notes and the rules for building rune words.
-// How they are opened, that each exists once, their frames, texts, places and fonts, and which
-// of them the front screen's minimise step closes.
+// Their frames, texts, places and fonts, and that each exists once. (The front screen's tests
+// open them with its buttons and check which of them its minimise step closes.)
 #include "testsupport.h"
 
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "runewords/frmBuild.h"
-#include "app/frmFront.h"
-#include "app/frmHelp.h"
-#include "app/frmNotes.h"
 #include "app/windows.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QScreen>
 
 using namespace TestSupport;
@@ -103,38 +98,6 @@ class TestInfo : public QObject {
 private slots:
     void init() { FailOnWarnings(); }
     void cleanup() { Windows::UnloadAll(); }
-
-    void frontButtonsOpenEachWindowOnce_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("?") << "Command9" << "frmHelp" << "Help";
-        QTest::newRow("Version 1.0") << "Command6" << "frmNotes" << "Version 1.0 Notes";
-    }
-
-    void frontButtonsOpenEachWindowOnce()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, window);
-        QFETCH(QString, caption);
-        frmFront *front = ShowFrontWithPanel();
-        QVERIFY(front);
-        auto *control = Control<QPushButton>(front, qPrintable(button));
-        QVERIFY(control);
-
-        QVERIFY(!Windows::IsLoaded(window));
-        Click(control);
-        QWidget *opened = Windows::Find(window);
-        QVERIFY(opened);
-        QVERIFY(opened->isVisible());
-        QVERIFY(opened->isWindow());
-        QCOMPARE(opened->windowTitle(), caption);
-
-        Click(control);
-        QCOMPARE(Windows::Find(window), opened);
-        QCOMPARE(TopLevelCount(window), 1);
-    }
 
     void windowFrames_data()
     {
@@ -250,13 +213,14 @@ private slots:
 
     void notesEmblemAtItsNaturalSize()
     {
-        auto *notes = static_cast<frmNotes *>(ShowWindow(QStringLiteral("frmNotes")));
-        QCOMPARE(notes->Image1->objectName(), QStringLiteral("Image1"));
-        QCOMPARE(notes->Image1->geometry(), TwipRect(3840, 2760, 1605, 780));
-        const QPixmap emblem = notes->Image1->picture();
+        QWidget *notes = ShowWindow(QStringLiteral("frmNotes"));
+        auto *image = Control<Image>(notes, "Image1");
+        QVERIFY(image);
+        QCOMPARE(image->geometry(), TwipRect(3840, 2760, 1605, 780));
+        const QPixmap emblem = image->picture();
         QVERIFY(!emblem.isNull());
         QCOMPARE(emblem.deviceIndependentSize().toSize(), QSize(107, 52));
-        QVERIFY(!notes->Image1->hasScaledContents());
+        QVERIFY(!image->hasScaledContents());
     }
 
     void rulesAcrossTheirWindows_data()
@@ -367,27 +331,6 @@ private slots:
         QWidget *again = ShowWindow(window);
         QVERIFY(again);
         QCOMPARE(TopLevelCount(window), 1);
-    }
-
-    void minimiseStepClosesNotesAndRulesButNotHelp()
-    {
-        frmFront *front = ShowFrontWithPanel();
-        QVERIFY(front);
-        Click(front->Command9);
-        Click(front->Command6);
-        QVERIFY(Windows::Show(QStringLiteral("frmBuild")));
-        QWidget *help = Windows::Find(QStringLiteral("frmHelp"));
-        QVERIFY(help);
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmNotes")));
-
-        Click(front->Command7);
-
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmNotes")));
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmBuild")));
-        QCOMPARE(Windows::Find(QStringLiteral("frmHelp")), help);
-        QVERIFY(help->isVisible());
-        QCOMPARE(TopLevelCount(QStringLiteral("frmNotes")), 0);
-        QCOMPARE(TopLevelCount(QStringLiteral("frmBuild")), 0);
     }
 };
 

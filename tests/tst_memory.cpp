@@ -11,12 +11,15 @@
 // what that cache can hold.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "gems/frmGemz.h"
+#include "gems/modGems.h"
 #include "mercs/frmMerc.h"
+#include "mercs/modMercs.h"
 #include "runes/frmMain.h"
+#include "runes/modInfo.h"
 #include "runewords/frmRuneWord.h"
 #include "runewords/modLists.h"
 
@@ -79,16 +82,28 @@ constexpr int kWarmUpRounds = 5;
 // string, say) would exceed it. Measured growth is a few KiB: the toolkit's bookkeeping.
 constexpr qint64 kBound = 32 * 1024;
 
-// The windows a round opens; the upgrading guide loads the hidden picture bank with it.
-const QStringList kWindows{
-    QStringLiteral("frmMain"),  QStringLiteral("frmRuneWord"), QStringLiteral("frmGemz"),
-    QStringLiteral("frmMerc"),  QStringLiteral("frmHelp"),     QStringLiteral("frmNotes"),
-    QStringLiteral("frmBuild"), QStringLiteral("frmUp"),       QStringLiteral("frmCube"),
-};
+// The windows a round opens: every window but the front screen, which stays, and the picture
+// bank, which the upgrading guide loads hidden with it.
+QStringList RoundWindows()
+{
+    return Windows::Names(Windows::Reach::User) + Windows::Names(Windows::Reach::NotOffered);
+}
 
 // The windows the minimise step leaves open: closed by their close boxes afterwards.
-const QStringList kStayOpen{QStringLiteral("frmMerc"), QStringLiteral("frmHelp"),
-                            QStringLiteral("frmCube")};
+QStringList StayOpen()
+{
+    QStringList names = RoundWindows();
+    for (const QString &name : Windows::MinimiseStepUnloads())
+        names.removeAll(name);
+    return names;
+}
+
+// The picture bank, which has no close box anyone could reach: the program unloads it.
+void UnloadBank()
+{
+    for (const QString &name : Windows::Names(Windows::Reach::LoadedOnly))
+        Windows::Unload(name);
+}
 
 void FlushClosedWindows()
 {
@@ -99,30 +114,30 @@ void FlushClosedWindows()
 // all their texts are in the toolkit's caches before anything is measured.
 void Tour()
 {
-    for (const QString &name : kWindows)
+    for (const QString &name : RoundWindows())
         Windows::Show(name);
     auto *runes = Windows::Find<frmMain>();
-    for (int rune = 1; rune <= 33; ++rune) {
-        Click(runes->RuneImage(rune));
+    for (const RuneEntry &rune : AllRunes()) {
+        Click(Control<QWidget>(runes, u"img"_s + rune.Name));
         QCoreApplication::processEvents();
     }
     auto *words = Windows::Find<frmRuneWord>();
-    for (int sort = 0; sort < SortEntries().size(); ++sort) {
-        QTest::keyClick(words->cmbSorted, Qt::Key_Down);
-        QListWidget *list = words->lstWordList;
+    auto *sort = Control<QComboBox>(words, "cmbSorted");
+    auto *list = Control<QListWidget>(words, "lstWordList");
+    for (int entry = 0; entry < SortEntries().size(); ++entry) {
+        QTest::keyClick(sort, Qt::Key_Down);
         for (int row = 0; row < list->count(); ++row) {
-            list->scrollToItem(list->item(row));
-            ClickAt(list->viewport(), list->visualItemRect(list->item(row)).center());
+            ClickEntry(list, row);
             QCoreApplication::processEvents();
         }
     }
     auto *gems = Windows::Find<frmGemz>();
-    for (Label *cell : gems->Cells) {
+    for (QWidget *cell : Controls<QWidget>(gems, "Label", 1, GemCount)) {
         Click(cell);
         QCoreApplication::processEvents();
     }
     auto *mercs = Windows::Find<frmMerc>();
-    for (QWidget *portrait : {mercs->Image1, mercs->Image2, mercs->Image3, mercs->Image4}) {
+    for (QWidget *portrait : Controls<QWidget>(mercs, "Image", 1, int(AllMercs().size()))) {
         Click(portrait);
         QCoreApplication::processEvents();
     }
@@ -131,26 +146,24 @@ void Tour()
 // Opens every window and makes one choice in each, a different one from round to round.
 void OpenAndUse(int round)
 {
-    for (const QString &name : kWindows)
+    for (const QString &name : RoundWindows())
         Windows::Show(name);
 
     auto *runes = Windows::Find<frmMain>();
-    Click(runes->RuneImage(1 + round % 33));
+    Click(Control<QWidget>(runes, u"img"_s + Rune(1 + round % RuneCount).Name));
 
     auto *words = Windows::Find<frmRuneWord>();
     // Down in the sort box chooses the next sort entry; each choice fills the list again.
     for (int i = 0; i <= round % SortEntries().size(); ++i)
-        QTest::keyClick(words->cmbSorted, Qt::Key_Down);
-    QListWidget *list = words->lstWordList;
-    QListWidgetItem *item = list->item(round % list->count());
-    list->scrollToItem(item);
-    ClickAt(list->viewport(), list->visualItemRect(item).center());
+        QTest::keyClick(Control<QComboBox>(words, "cmbSorted"), Qt::Key_Down);
+    auto *list = Control<QListWidget>(words, "lstWordList");
+    ClickEntry(list, round % list->count());
 
     auto *gems = Windows::Find<frmGemz>();
-    Click(gems->Cells.at(std::size_t(round % GemCount)));
+    Click(Control<QWidget>(gems, u"Label%1"_s.arg(1 + round % GemCount)));
 
     auto *mercs = Windows::Find<frmMerc>();
-    Click(mercs->findChild<QWidget *>(QStringLiteral("Image%1").arg(1 + round % 4)));
+    Click(Control<QWidget>(mercs, u"Image%1"_s.arg(1 + round % int(AllMercs().size()))));
 
     // Everything is drawn once.
     QCoreApplication::processEvents();
@@ -161,19 +174,19 @@ void Close(int round)
 {
     switch (round % 3) {
     case 0: // the close boxes
-        for (const QString &name : kWindows)
+        for (const QString &name : RoundWindows())
             Windows::Find(name)->close();
-        Windows::Unload(QStringLiteral("frmPics"));
+        UnloadBank();
         break;
     case 1: // unloaded by the program
-        for (const QString &name : kWindows)
+        for (const QString &name : RoundWindows())
             Windows::Unload(name);
-        Windows::Unload(QStringLiteral("frmPics"));
+        UnloadBank();
         break;
     case 2: { // the front screen's minimise step, then the close boxes of what it leaves open
         auto *front = Windows::Find<frmFront>();
-        front->Command7->click();
-        for (const QString &name : kStayOpen)
+        Click(Button(front, "Command7"));
+        for (const QString &name : StayOpen())
             Windows::Find(name)->close();
         // The desktop restores the front screen.
         Windows::Show(QStringLiteral("frmFront"));
@@ -200,26 +213,26 @@ private slots:
 
     void everyWindowOpenedAndClosedAThousandTimes()
     {
-        auto *front = qobject_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        QTRY_VERIFY(front->frmRemote->isVisible());
         Tour();
         Close(1);
 
         qint64 warm = 0;
         for (int round = 1; round <= kRounds; ++round) {
             OpenAndUse(round);
-            for (const QString &name : kWindows)
+            for (const QString &name : RoundWindows())
                 QVERIFY2(Windows::IsLoaded(name), qPrintable(name));
             Close(round);
             // Every window is gone again but the front screen.
             for (const QString &name : Windows::Names()) {
-                QCOMPARE(Windows::IsLoaded(name), name == QLatin1String("frmFront"));
+                const bool front = Windows::ReachOf(name) == Windows::Reach::Start;
+                QCOMPARE(Windows::IsLoaded(name), front);
                 const QWidgetList windows = QApplication::topLevelWidgets();
                 QCOMPARE(
                     std::count_if(windows.cbegin(), windows.cend(),
                                   [&name](const QWidget *w) { return w->objectName() == name; }),
-                    name == QLatin1String("frmFront") ? 1 : 0);
+                    front ? 1 : 0);
             }
             if (round == kWarmUpRounds)
                 warm = HeapInUse();

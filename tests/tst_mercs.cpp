@@ -32,19 +32,48 @@ void Type(QWidget *widget, const QString &text)
     }
 }
 
-frmMerc *ShowGuide() { return qobject_cast<frmMerc *>(ShowWindow(QStringLiteral("frmMerc"))); }
+// The guide and the controls the tests read, found by their object names.
+struct Guide {
+    frmMerc *window = nullptr;
+    QGroupBox *frame = nullptr; // Frame1
+    Label *name = nullptr;      // lblMercName
+    QTextEdit *info = nullptr;  // lblInfo
+
+    explicit operator bool() const { return window && frame && name && info; }
+};
+
+Guide ControlsOf(frmMerc *window)
+{
+    Guide guide;
+    guide.window = window;
+    guide.frame = Control<QGroupBox>(window, "Frame1");
+    guide.name = Control<Label>(window, "lblMercName");
+    guide.info = Control<QTextEdit>(window, "lblInfo");
+    return guide;
+}
+
+Guide ShowGuide()
+{
+    return ControlsOf(qobject_cast<frmMerc *>(ShowWindow(QStringLiteral("frmMerc"))));
+}
+
+// Portrait 1 to 4: "Image1" to "Image4".
+Image *Portrait(const Guide &guide, int number)
+{
+    return Control<Image>(guide.window, QStringLiteral("Image%1").arg(number));
+}
 
 // Every control with the place and size it was designed with, in pixels relative to its parent.
-QList<QPair<QWidget *, QRect>> DesignedPlaces(frmMerc *guide)
+QList<QPair<QWidget *, QRect>> DesignedPlaces(const Guide &guide)
 {
     return {
-        {guide->Frame1, TwipRect(120, 120, 5895, 1695)},
-        {guide->Image1, TwipRect(120, 240, 1335, 1335)},
-        {guide->Image2, TwipRect(1560, 240, 1335, 1335)},
-        {guide->Image3, TwipRect(3000, 240, 1335, 1335)},
-        {guide->Image4, TwipRect(4440, 240, 1335, 1335)},
-        {guide->lblMercName, TwipRect(120, 1920, 5775, 255)},
-        {guide->lblInfo, TwipRect(120, 2280, 5895, 5175)},
+        {guide.frame, TwipRect(120, 120, 5895, 1695)},
+        {Portrait(guide, 1), TwipRect(120, 240, 1335, 1335)},
+        {Portrait(guide, 2), TwipRect(1560, 240, 1335, 1335)},
+        {Portrait(guide, 3), TwipRect(3000, 240, 1335, 1335)},
+        {Portrait(guide, 4), TwipRect(4440, 240, 1335, 1335)},
+        {guide.name, TwipRect(120, 1920, 5775, 255)},
+        {guide.info, TwipRect(120, 2280, 5895, 5175)},
     };
 }
 
@@ -196,28 +225,29 @@ private slots:
 
     void opensInItsInitialState()
     {
-        frmMerc *guide = ShowGuide();
+        const Guide guide = ShowGuide();
         QVERIFY(guide);
-        QCOMPARE(guide->objectName(), QStringLiteral("frmMerc"));
-        QCOMPARE(guide->windowTitle(), QStringLiteral("Mercernary Guide"));
-        const Qt::WindowFlags flags = guide->windowFlags();
+        QCOMPARE(guide.window->objectName(), QStringLiteral("frmMerc"));
+        QCOMPARE(guide.window->windowTitle(), QStringLiteral("Mercernary Guide"));
+        const Qt::WindowFlags flags = guide.window->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::Tool)); // a taskbar entry
         QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
-        QVERIFY(guide->minimumSize() != guide->maximumSize()); // sizable
-        QVERIFY(!guide->testAttribute(Qt::WA_SetWindowIcon));
-        QCOMPARE(guide->size(), QSize(Twips(6135), Twips(7575)));
+        QVERIFY(guide.window->minimumSize() != guide.window->maximumSize()); // sizable
+        QVERIFY(!guide.window->testAttribute(Qt::WA_SetWindowIcon));
+        QCOMPARE(guide.window->size(), QSize(Twips(6135), Twips(7575)));
 
         for (const auto &[control, place] : DesignedPlaces(guide))
             QCOMPARE(control->geometry(), place);
-        QCOMPARE(guide->Frame1->title(), QStringLiteral("Mercs Available"));
+        QCOMPARE(guide.frame->title(), QStringLiteral("Mercs Available"));
 
-        const Image *portraits[] = {guide->Image1, guide->Image2, guide->Image3, guide->Image4};
+        const Image *portraits[] = {Portrait(guide, 1), Portrait(guide, 2), Portrait(guide, 3),
+                                    Portrait(guide, 4)};
         for (int i = 0; i < 4; ++i) {
             const Image *portrait = portraits[i];
-            QCOMPARE(portrait->parentWidget(), guide->Frame1);
+            QCOMPARE(portrait->parentWidget(), guide.frame);
             QCOMPARE(portrait->picture().deviceIndependentSize(), QSizeF(89, 89));
             QVERIFY(!portrait->hasScaledContents());
             QCOMPARE(portrait->frameShape(), QFrame::NoFrame);
@@ -225,23 +255,23 @@ private slots:
             QCOMPARE(portrait->accessibleName(), AllMercs().at(std::size_t(i)).Name);
         }
         // Four different portraits.
-        QVERIFY(guide->Image1->picture().toImage() != guide->Image2->picture().toImage());
-        QVERIFY(guide->Image3->picture().toImage() != guide->Image4->picture().toImage());
+        QVERIFY(Portrait(guide, 1)->picture().toImage() != Portrait(guide, 2)->picture().toImage());
+        QVERIFY(Portrait(guide, 3)->picture().toImage() != Portrait(guide, 4)->picture().toImage());
 
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Select a Picture"));
-        QVERIFY(guide->lblMercName->alignment().testFlag(Qt::AlignHCenter));
-        QCOMPARE(guide->lblMercName->frameShape(), QFrame::NoFrame);
-        QCOMPARE(guide->lblMercName->font().pixelSize(), DefaultDialogFont().pixelSize());
+        QCOMPARE(guide.name->text(), QStringLiteral("Select a Picture"));
+        QVERIFY(guide.name->alignment().testFlag(Qt::AlignHCenter));
+        QCOMPARE(guide.name->frameShape(), QFrame::NoFrame);
+        QCOMPARE(guide.name->font().pixelSize(), DefaultDialogFont().pixelSize());
 
-        QVERIFY(guide->lblInfo->toPlainText().isEmpty());
-        QVERIFY(!guide->lblInfo->isReadOnly());
-        QCOMPARE(guide->lblInfo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(guide->lblInfo->font().pixelSize(), DefaultDialogFont().pixelSize());
+        QVERIFY(guide.info->toPlainText().isEmpty());
+        QVERIFY(!guide.info->isReadOnly());
+        QCOMPARE(guide.info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(guide.info->font().pixelSize(), DefaultDialogFont().pixelSize());
         // The text box is the one control that takes the focus, so it starts there.
-        QCOMPARE(guide->focusWidget(), guide->lblInfo);
-        for (QWidget *child : guide->findChildren<QWidget *>()) {
+        QCOMPARE(guide.window->focusWidget(), guide.info);
+        for (QWidget *child : guide.window->findChildren<QWidget *>()) {
             if (child->focusPolicy() != Qt::NoFocus && child->focusProxy() == nullptr)
-                QVERIFY2(child == guide->lblInfo || child->parentWidget() == guide->lblInfo,
+                QVERIFY2(child == guide.info || child->parentWidget() == guide.info,
                          qPrintable(child->objectName()));
         }
     }
@@ -264,21 +294,22 @@ private slots:
         QFETCH(QString, previous);
         QFETCH(QString, name);
         QFETCH(int, index);
-        frmMerc *guide = ShowGuide();
+        const Guide guide = ShowGuide();
+        QVERIFY(guide);
         const QString expected = CrlfToLf(AllMercs().at(std::size_t(index)).Info);
 
         // From the opening state.
-        Click(Control<Image>(guide, portrait.toLatin1().constData()));
-        QCOMPARE(guide->lblMercName->text(), name);
-        QCOMPARE(guide->lblInfo->toPlainText(), expected);
+        Click(Control<Image>(guide.window, portrait));
+        QCOMPARE(guide.name->text(), name);
+        QCOMPARE(guide.info->toPlainText(), expected);
 
         // From another mercenary, with text typed into the box: name and text are replaced.
-        Click(Control<Image>(guide, previous.toLatin1().constData()));
-        QVERIFY(guide->lblMercName->text() != name);
-        QTest::keyClicks(guide->lblInfo, QStringLiteral("typed"));
-        Click(Control<Image>(guide, portrait.toLatin1().constData()));
-        QCOMPARE(guide->lblMercName->text(), name);
-        QCOMPARE(guide->lblInfo->toPlainText(), expected);
+        Click(Control<Image>(guide.window, previous));
+        QVERIFY(guide.name->text() != name);
+        QTest::keyClicks(guide.info, QStringLiteral("typed"));
+        Click(Control<Image>(guide.window, portrait));
+        QCOMPARE(guide.name->text(), name);
+        QCOMPARE(guide.info->toPlainText(), expected);
     }
 
     void desertTextIsWrittenOnce_data()
@@ -293,46 +324,47 @@ private slots:
     void desertTextIsWrittenOnce()
     {
         QFETCH(QString, before);
-        frmMerc *guide = ShowGuide();
+        const Guide guide = ShowGuide();
+        QVERIFY(guide);
         if (before == QLatin1String("twice")) {
-            Click(guide->Image2);
+            Click(Portrait(guide, 2));
         } else if (before == QLatin1String("typed")) {
-            Type(guide->lblInfo, QStringLiteral("NOTES:\nsome words"));
+            Type(guide.info, QStringLiteral("NOTES:\nsome words"));
         } else if (before == QLatin1String("typed below")) {
-            Click(guide->Image2);
-            guide->lblInfo->moveCursor(QTextCursor::End);
-            Type(guide->lblInfo, QStringLiteral("more\nlines"));
+            Click(Portrait(guide, 2));
+            guide.info->moveCursor(QTextCursor::End);
+            Type(guide.info, QStringLiteral("more\nlines"));
         } else {
-            Click(guide->Image4);
+            Click(Portrait(guide, 4));
         }
-        Click(guide->Image2);
+        Click(Portrait(guide, 2));
 
-        const QString text = guide->lblInfo->toPlainText();
+        const QString text = guide.info->toPlainText();
         QCOMPARE(text, CrlfToLf(DesertText));
         QCOMPARE(text.count(QLatin1String("NOTES:")), 1);
         // The same as writing the whole text at once.
         QTextEdit whole;
         whole.setPlainText(AllMercs().at(DesertMercenaries).Info);
         QCOMPARE(text, whole.toPlainText());
-        QCOMPARE(guide->lblInfo->document()->blockCount(), whole.document()->blockCount());
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(guide.info->document()->blockCount(), whole.document()->blockCount());
+        QCOMPARE(guide.name->text(), QStringLiteral("Desert Mercenaries"));
     }
 
     void desertTextScrollsToItsLastLine()
     {
-        frmMerc *guide = ShowGuide();
-        Click(guide->Image2);
-        QScrollBar *bar = guide->lblInfo->verticalScrollBar();
+        const Guide guide = ShowGuide();
+        QVERIFY(guide);
+        Click(Portrait(guide, 2));
+        QScrollBar *bar = guide.info->verticalScrollBar();
         QVERIFY(bar->isVisible());
         QTRY_VERIFY(bar->maximum() > 0); // longer than the box shows at once
-        QTextCursor last(guide->lblInfo->document()->findBlockByNumber(30));
+        QTextCursor last(guide.info->document()->findBlockByNumber(30));
         QCOMPARE(last.block().text(),
                  QStringLiteral("Desert Mercenaries Will Share There Auras With Party Members."));
-        QVERIFY(!guide->lblInfo->viewport()->rect().contains(
-            guide->lblInfo->cursorRect(last).bottomLeft()));
+        QVERIFY(
+            !guide.info->viewport()->rect().contains(guide.info->cursorRect(last).bottomLeft()));
         bar->setValue(bar->maximum());
-        QVERIFY(guide->lblInfo->viewport()->rect().contains(
-            guide->lblInfo->cursorRect(last).bottomLeft()));
+        QVERIFY(guide.info->viewport()->rect().contains(guide.info->cursorRect(last).bottomLeft()));
     }
 
     void clicksBesideThePortraitsChangeNothing_data()
@@ -351,10 +383,11 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QPoint, point);
-        frmMerc *guide = ShowGuide();
+        const Guide guide = ShowGuide();
+        QVERIFY(guide);
         QWidget *widget = target == QLatin1String("frmMerc")
-                              ? guide
-                              : Control<QWidget>(guide, target.toLatin1().constData());
+                              ? guide.window
+                              : Control<QWidget>(guide.window, target);
         QVERIFY(widget);
         const QPoint at(Twips(point.x()), Twips(point.y()));
         QVERIFY(widget->rect().contains(at));
@@ -362,13 +395,13 @@ private slots:
         QCOMPARE(widget->childAt(at), nullptr);
 
         ClickAt(widget, at);
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Select a Picture"));
-        QVERIFY(guide->lblInfo->toPlainText().isEmpty());
+        QCOMPARE(guide.name->text(), QStringLiteral("Select a Picture"));
+        QVERIFY(guide.info->toPlainText().isEmpty());
 
-        Click(guide->Image3);
+        Click(Portrait(guide, 3));
         ClickAt(widget, at);
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Iron Wolves"));
-        QCOMPARE(guide->lblInfo->toPlainText(), CrlfToLf(AllMercs().at(2).Info));
+        QCOMPARE(guide.name->text(), QStringLiteral("Iron Wolves"));
+        QCOMPARE(guide.info->toPlainText(), CrlfToLf(AllMercs().at(2).Info));
     }
 
     void resizingMovesNothing_data()
@@ -382,55 +415,58 @@ private slots:
     void resizingMovesNothing()
     {
         QFETCH(QSize, size);
-        frmMerc *guide = ShowGuide();
-        Click(guide->Image1);
-        guide->resize(size);
-        QTRY_COMPARE(guide->size(), size);
+        const Guide guide = ShowGuide();
+        QVERIFY(guide);
+        Click(Portrait(guide, 1));
+        guide.window->resize(size);
+        QTRY_COMPARE(guide.window->size(), size);
         for (const auto &[control, place] : DesignedPlaces(guide))
             QCOMPARE(control->geometry(), place);
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Rouge Scouts"));
+        QCOMPARE(guide.name->text(), QStringLiteral("Rouge Scouts"));
     }
 
     void staysOpenThroughTheFrontScreensMinimiseStep()
     {
-        auto *front = qobject_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        Click(front->Command5);
-        QPointer<frmMerc> guide = Windows::Find<frmMerc>();
+        Click(Button(front, "Command5"));
+        const Guide guide = ControlsOf(Windows::Find<frmMerc>());
         QVERIFY(guide);
-        QVERIFY(guide->isVisible());
-        Click(guide->Image2);
-        QTest::keyClicks(guide->lblInfo, QStringLiteral("mine"));
-        const QString text = guide->lblInfo->toPlainText();
+        QPointer<frmMerc> window = guide.window;
+        QVERIFY(window->isVisible());
+        Click(Portrait(guide, 2));
+        QTest::keyClicks(guide.info, QStringLiteral("mine"));
+        const QString text = guide.info->toPlainText();
 
-        Click(front->Command7);
+        Click(Button(front, "Command7"));
         QVERIFY(front->isMinimized());
-        QVERIFY(guide);
-        QCOMPARE(Windows::Find<frmMerc>(), guide.data());
-        QVERIFY(guide->isVisible());
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Desert Mercenaries"));
-        QCOMPARE(guide->lblInfo->toPlainText(), text);
+        QVERIFY(window);
+        QCOMPARE(Windows::Find<frmMerc>(), window.data());
+        QVERIFY(window->isVisible());
+        QCOMPARE(guide.name->text(), QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(guide.info->toPlainText(), text);
 
         // Shown again while it is open: the same window, unchanged.
-        Click(front->Command5);
-        QCOMPARE(Windows::Find<frmMerc>(), guide.data());
-        QCOMPARE(guide->lblMercName->text(), QStringLiteral("Desert Mercenaries"));
-        QCOMPARE(guide->lblInfo->toPlainText(), text);
+        Click(Button(front, "Command5"));
+        QCOMPARE(Windows::Find<frmMerc>(), window.data());
+        QCOMPARE(guide.name->text(), QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(guide.info->toPlainText(), text);
     }
 
     void closeBoxUnloadsItAndItOpensAfresh()
     {
-        QPointer<frmMerc> guide = ShowGuide();
-        Click(guide->Image4);
+        const Guide shown = ShowGuide();
+        QVERIFY(shown);
+        QPointer<frmMerc> guide = shown.window;
+        Click(Portrait(shown, 4));
         QVERIFY(guide->close());
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMerc")));
         QTRY_VERIFY(guide.isNull());
 
-        frmMerc *fresh = ShowGuide();
+        const Guide fresh = ShowGuide();
         QVERIFY(fresh);
-        QCOMPARE(fresh->lblMercName->text(), QStringLiteral("Select a Picture"));
-        QVERIFY(fresh->lblInfo->toPlainText().isEmpty());
+        QCOMPARE(fresh.name->text(), QStringLiteral("Select a Picture"));
+        QVERIFY(fresh.info->toPlainText().isEmpty());
     }
 };
 

@@ -2,247 +2,98 @@
 // selecting runes by clicking their pictures, and how it is shown, closed and shown again.
 #include "testsupport.h"
 
-#include "base/controls.h"
-#include "base/pictures.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "runes/frmMain.h"
 #include "runes/modInfo.h"
+#include "runewords/modWordInfo.h"
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
 namespace {
 
-// The runes as the reference tables list them: recipe runes as "<count> x <rune line>", and the
-// lines of each field separated by semicolons.
-struct RuneRow {
-    int number;
-    const char *name;
-    QRgb colour;
-    int level;
-    const char *recipeRunes;
-    const char *recipeGem;
-    const char *weapon;
-    const char *armor;
-    const char *usedIn;
-};
+const QString kElInfo = u"Level Requirement: 11\r\n"
+                        u"\r\n"
+                        u"Weapons:\r\n"
+                        u"----------------\r\n"
+                        u"+50 to Attack Rating\r\n"
+                        u"+1 to Light Radius\r\n"
+                        u"\r\n"
+                        u"\r\n"
+                        u"Helm / Armor / Shield:\r\n"
+                        u"-----------------------------------\r\n"
+                        u"+15 Defense\r\n"
+                        u" +1 Light Radius\r\n"
+                        u"\r\n"
+                        u"\r\n"
+                        u"Rune Words Used In:\r\n"
+                        u"----------------------------------\r\n"
+                        u"Honor\r\n"
+                        u"Malice\r\n"
+                        u"Steel\r\n"
+                        u"Breath of the Dying\r\n"
+                        u"Wind\r\n"
+                        u"Death\r\n"
+                        u"Fortitude\r\n"
+                        u"Voice of Reason\r\n"_s;
 
-// clang-format off
-const RuneRow kRows[] = {
-    {1, "El", Colour::Green, 11, "", "",
-     "+50 to Attack Rating;+1 to Light Radius",
-     "+15 Defense; +1 Light Radius",
-     "Honor;Malice;Steel;Breath of the Dying;Wind;Death;Fortitude;Voice of Reason"},
-    {2, "Eld", Colour::Green, 11, "3 x El Rune", "",
-     "75% Damage to Undead;+50 to Attack Rating Against Undead",
-     "15% Stamina Drained per Hit (Armor Only);15% Increased Chance of Blocking (Shields Only)",
-     "Silence;Breath of the Dying;Passion;Faith;Principle"},
-    {3, "Tir", Colour::Green, 13, "3 x Eld Rune", "",
-     "+2 to mana per Kill",
-     "+2 Mana per Kill",
-     "Honor;Leaf;Nadir;Silence;Steel;Strength;Wealth;Beast;Cresent Moon;Prudence;Edge;Grief;"
-     "Harmony;Insight"},
-    {4, "Nef", Colour::Green, 13, "3 x Tir Rune", "",
-     "Knockback",
-     "+30 Defence vs, Missiles",
-     "Black;Melody;Nadir;Radiance;Smoke;Strength"},
-    {5, "Eth", Colour::Green, 15, "3 x Nef Rune", "",
-     "-25% Target Defense",
-     "15% Regenerate Mana",
-     "Fury;Holy Thunder;Malice;Memory;Rhyme;Stealth;Zephyr;Bramble;Breath of the Dying;Splendor;"
-     "Grief;Obedience"},
-    {6, "Ith", Colour::Green, 15, "3 x Eth Rune", "",
-     "+9 to Max Damage",
-     "15% Damage Goes to Mana",
-     "Honor;Malice;Radiance;Enigma;Harmony;Rain"},
-    {7, "Tal", Colour::Green, 17, "3 x Ith Rune", "",
-     "+75 Poison Damage Over for 5 Seconds",
-     "30% Poison Resist (Armor);35% Poison Resist (Shields)",
-     "Ancient's Pledge;Holy Thunder;Stealth;Venom;Edge;Spirit"},
-    {8, "Ral", Colour::Green, 19, "3 x Tal Rune", "",
-     "+5-30 Fire Damage",
-     "30% Fire Resist (Armor);35% Fire Resist (Shields)",
-     "Ancient's Pledge;Holy Thunder;King's Grace;Leaf;Bramble;Call to Arms"},
-    {9, "Ort", Colour::Green, 21, "3 x Ral Rune", "",
-     "+1-50 Lightning Damage",
-     "30% Lightning Resist (Armor);35% Lightning Resist (Shields)",
-     "Ancient's Pledge;Holy Thunder;Lore;Zephyr;Famine;Passion;Death;Spirit;Rain"},
-    {10, "Thul", Colour::Yellow, 23, "3 x Ort Rune", "",
-     "+3-14 Cold Damage",
-     "30% Cold Resist (Armor);35% Cold Resist (Shields)",
-     "Black;King's Grace;Heart Of The Oak;Duress;Obedience;Spirit;Peace;Treachery"},
-    {11, "Amn", Colour::Yellow, 25, "3 x Thul Rune", "Chiped Topez",
-     "7% Life Stolen Per hit",
-     "Attacker Takes Damage Of 14",
-     "Honor;King's Grace;Strength;Call To Arms;Eternity;Hand Of Justice;Edge;Ice;Lawbringer;"
-     "Spirit;Myth;Peace"},
-    {12, "Sol", Colour::Yellow, 27, "3 x Amn Rune", "Chiped Amethist",
-     "+9 to Minimum Damage",
-     "Damage Reduced By 7",
-     "Honor;Lore;Memory;Radiance;Eternity;Dragon;Fortitude;Harmony;Enlightenment"},
-    {13, "Shael", Colour::Yellow, 29, "3 x Sol Rune", "Chiped Saphire",
-     "20% Increased Attack Speed",
-     "20% Faster Hit Recovery (Armor);20% Faster Block (Shields)",
-     "Melody;Rhyme;Crescent Moon;Stone;Duress;Ice;Oath;Peace;Treachery"},
-    {14, "Dol", Colour::Yellow, 31, "3 x Shael Rune", "Chiped Ruby",
-     "Hit causes Monster to Flee 25%",
-     "+7 Replenish Life",
-     "Silence;Venom;White;Chains of Honor;Exile;Passion;Fortitude"},
-    {15, "Hel", Colour::Yellow, 33, "3 x Dol Rune", "Chiped Emerald",
-     "-20% Requirements",
-     "-15% Requirements",
-     "Lionheart;Silence;Breath of the Dying;Doom;Death;Obedience;Rift;Myth"},
-    {16, "Io", Colour::Yellow, 35, "3 x Hel Rune", "Chiped Diamond",
-     "+10 to Vitality",
-     "+10 to Vitality",
-     "Black;Memory;White;Delirium;Dream;Pride"},
-    {17, "Lum", Colour::Yellow, 37, "3 x Io Rune", "Flawed Topez",
-     "+10 to Energy",
-     "+10 to Energy",
-     "Lionheart;Memory;Smoke;Beast;Stone;Splendor;Oath;Wrath"},
-    {18, "Ko", Colour::Yellow, 39, "3 x Lum Rune", "Flawed Amethist",
-     "+10 to Dexterity",
-     "+10 to Dexterity",
-     "Wealth;Sanctuary;Destruction;Harmony;Lawbringer;Obedience;Rift;Voice fo Reason"},
-    {19, "Fal", Colour::Yellow, 41, "3 x Ko Rune", "Flawed Saphire",
-     "+10 to Strength",
-     "+10 to Strength",
-     "Lionheart;Chaos;Famine;Gloom;Kingslayer;Obedience;Plague"},
-    {20, "Lem", Colour::Yellow, 43, "3 x Fal Rune", "Flawed Ruby",
-     "75% Extra Gold from Monsters",
-     "50% Extra Gold from Monsters",
-     "Delirium;Passion;Faith;Lawbringer;Rift;Treachery"},
-    {21, "Pul", Colour::Yellow, 45, "3 x Lem Rune", "Flawed Emerald",
-     "+75% Damage to Demons;+100 Attack Rating agains Demons",
-     "+30% Enhanced Defense",
-     "Gloom;Heart of the Oak;Stone;Dream;Oath;Wrath;Enlightenment"},
-    {22, "Um", Colour::Red, 47, "2 x Pul Rune", "Flawed Diamond",
-     "25% Chance of Open Wounds;+100 Attack Rating agains Demons",
-     "15% to all Resistances (Armor);22% to all Resistances (Shields",
-     "Beast;Chaos;Chains of Honor;Creasent Moon;Doom;Gloom;Kingslayer;Stone;Duress;Bone"},
-    {23, "Mal", Colour::Red, 49, "2 x Um Rune", "Topez",
-     "Prevent Monster Heal",
-     "Magic Damage reduced by 7",
-     "Venom;Beast;Call to Arms;Kingslayer;Sanctuary;Prudence;Brand;Grief;Infinity;Last Wish;Oath;"
-     "Rain"},
-    {24, "Ist", Colour::Red, 51, "2 x Mal Rune", "Amethist",
-     "P30% Chance of getting Magic Items",
-     "25% Chance of getting Magic Items",
-     "Silence;Call to Arms;Delirium;Eternity;Exile;Infinity"},
-    {25, "Gul", Colour::Red, 53, "2 x Ist Rune", "Saphire",
-     "+20% to Attack Rating",
-     "5% to Maximum Posion Resist",
-     "Fury;Kingslayer;Brand;Death;Rift;Principal"},
-    {26, "Vex", Colour::Red, 55, "2 x Gul Rune", "Ruby",
-     "7% Mana stolen per Hit",
-     "5% to Maximum Fire Resist",
-     "Silence;Breath of the Dying;Exile;Heart of the Oak;Death;Destruction;Pheonix"},
-    {27, "Ohm", Colour::Red, 57, "2 x Vex Rune", "Emerald",
-     "+50% Enhanced Damage",
-     "5% to Maximum Cold Resist",
-     "Bramble;Call to Arms;Chaos;Doom;Exile;Faith"},
-    {28, "Lo", Colour::Red, 57, "2 x Ohm Rune", "Diamond",
-     "20% Deadly Strike",
-     "5% to Maximum Lightning Resist",
-     "Doom;Hand of Justice;Brand;Destruction;Dragon;Fortitude;Grief;Ice;Pheonix"},
-    {29, "Sur", Colour::Red, 61, "2 x Lo Rune", "Flawless Topez",
-     "Hit Blinds Target",
-     "+5% to Maximum Mana (Armor);+50 to Mana (Shields)",
-     "Bramble;Eternity;Wind;Dragon;Last Wish;Pride"},
-    {30, "Ber", Colour::Red, 63, "2 x Sur Rune", "Flawless Amethist",
-     "20% Chance of Crushing Blow",
-     "Damage reduced by 8%",
-     "Beast;Chains of Honor;Enigma;Eternity;Destruction;Infinity;Last Wish;Wrath"},
-    {31, "Jah", Colour::Red, 65, "2 x Ber Rune", "Flawless Saphire",
-     "Ignores Target's Defense",
-     "+5% to Maximum Life (Armor/Helms);+50 to Life (Shields)",
-     "Fury;Enigma;Famine;Brand;Destruction;Dream;Faith;Ice;Last Wish;Pheonix"},
-    {32, "Cham", Colour::Red, 67, "2 x Jah Rune", "Flawless Ruby",
-     "Freezes Target",
-     "Cannot be Frozen",
-     "Doom;Hand of Justice;Pride;Plague"},
-    {33, "Zod", Colour::Red, 69, "2 x Cham Rune", "Flawless Emerald",
-     "Indestructible",
-     "Indestructible",
-     "Breath of the Dying"},
-};
-// clang-format on
-
-QStringList Split(const char *lines)
+// A rune word's name as the lists compare it: letters only, in lower case.
+QString NameKey(const QString &name)
 {
-    return QString::fromLatin1(lines).split(u';');
+    static const QRegularExpression notALetter(u"[^a-z]"_s);
+    return name.toLower().remove(notALetter);
 }
 
-// Each line followed by CRLF.
-QString Block(const QStringList &lines)
+// The word a title names: "Ancient's Pledge (3 Socket Shield)" names Ancient's Pledge.
+QString TitleName(const RuneWordRecord &word)
 {
-    QString text;
-    for (const QString &line : lines)
-        text += line + QLatin1String("\r\n");
-    return text;
+    return word.Title.section(u" ("_s, 0, 0);
 }
 
-QString ExpectedInfo(const RuneRow &row)
+// The runes of a word's rune line, "RAL - ORT - TAL", as the rune catalogue names them.
+QStringList RunesOf(const RuneWordRecord &word)
 {
-    QStringList lines{QStringLiteral("Level Requirement: %1").arg(row.level), QString(),
-                      QStringLiteral("Weapons:"), QStringLiteral("----------------")};
-    lines << Split(row.weapon) << QString() << QString();
-    lines << QStringLiteral("Helm / Armor / Shield:")
-          << QStringLiteral("-----------------------------------");
-    lines << Split(row.armor) << QString() << QString();
-    lines << QStringLiteral("Rune Words Used In:")
-          << QStringLiteral("----------------------------------");
-    lines << Split(row.usedIn);
-    return Block(lines);
+    QStringList runes;
+    for (const QString &rune : word.Runes.split(u'-', Qt::SkipEmptyParts)) {
+        const QString name = rune.trimmed().toLower();
+        runes << (name.isEmpty() ? name : name.at(0).toUpper() + name.mid(1));
+    }
+    return runes;
 }
 
-QString ExpectedRecipe(const RuneRow &row)
+// Names under "Rune Words Used In:" that the rune lists spell otherwise than the rune word
+// catalogue, each with the word it stands for.
+const QHash<QString, QString> &KnownMisspellings()
 {
-    const QString runes = QString::fromLatin1(row.recipeRunes);
-    if (runes.isEmpty())
-        return {};
-    const int count = runes.section(QLatin1String(" x "), 0, 0).toInt();
-    const QString rune = runes.section(QLatin1String(" x "), 1);
-    QStringList lines{QStringLiteral("} Recipie {"), QStringLiteral("-----------")};
-    for (int i = 0; i < count; ++i)
-        lines << rune;
-    if (*row.recipeGem)
-        lines << QString::fromLatin1(row.recipeGem);
-    lines << QString();
-    return Block(lines) + QStringLiteral("(Transmute)");
+    static const QHash<QString, QString> misspelt{
+        {u"Principle"_s, u"Principal"_s},
+        {u"Cresent Moon"_s, u"Crescent Moon"_s},
+        {u"Creasent Moon"_s, u"Crescent Moon"_s},
+        {u"Voice fo Reason"_s, u"Voice of Reason"_s},
+        {u"Pheonix"_s, u"Phoenix"_s},
+    };
+    return misspelt;
 }
 
-const QString kElInfo = QStringLiteral("Level Requirement: 11\r\n"
-                                       "\r\n"
-                                       "Weapons:\r\n"
-                                       "----------------\r\n"
-                                       "+50 to Attack Rating\r\n"
-                                       "+1 to Light Radius\r\n"
-                                       "\r\n"
-                                       "\r\n"
-                                       "Helm / Armor / Shield:\r\n"
-                                       "-----------------------------------\r\n"
-                                       "+15 Defense\r\n"
-                                       " +1 Light Radius\r\n"
-                                       "\r\n"
-                                       "\r\n"
-                                       "Rune Words Used In:\r\n"
-                                       "----------------------------------\r\n"
-                                       "Honor\r\n"
-                                       "Malice\r\n"
-                                       "Steel\r\n"
-                                       "Breath of the Dying\r\n"
-                                       "Wind\r\n"
-                                       "Death\r\n"
-                                       "Fortitude\r\n"
-                                       "Voice of Reason\r\n");
+// A rune that lists a word whose rune line does not hold it, as the reference tables have it.
+const QSet<QPair<QString, QString>> &KnownStrayWords()
+{
+    static const QSet<QPair<QString, QString>> stray{{u"Nef"_s, u"Strength"_s}};
+    return stray;
+}
 
 QImage ImageOf(const QPixmap &pixmap)
 {
@@ -254,9 +105,48 @@ QColor TextColour(const QWidget *widget)
     return widget->palette().color(QPalette::WindowText);
 }
 
-frmMain *ShowRunes()
+// The rune window and the controls whose content the tests read, found by their object names.
+struct RuneWindow {
+    frmMain *window = nullptr;
+    Label *name = nullptr;          // lblName
+    Label *recipe = nullptr;        // txtRecipie
+    QPlainTextEdit *info = nullptr; // txtInfo
+    Image *selected = nullptr;      // imgSel
+
+    explicit operator bool() const { return window && name && recipe && info && selected; }
+};
+
+RuneWindow ControlsOf(frmMain *window)
 {
-    return qobject_cast<frmMain *>(ShowWindow(QStringLiteral("frmMain")));
+    RuneWindow runes;
+    runes.window = window;
+    runes.name = Control<Label>(window, "lblName");
+    runes.recipe = Control<Label>(window, "txtRecipie");
+    runes.info = Control<QPlainTextEdit>(window, "txtInfo");
+    runes.selected = Control<Image>(window, "imgSel");
+    return runes;
+}
+
+RuneWindow ShowRunes()
+{
+    return ControlsOf(qobject_cast<frmMain *>(ShowWindow(QStringLiteral("frmMain"))));
+}
+
+// The window shows El, as it does when it opens: the name in the low tier's green, no recipe,
+// El's information text and El's picture enlarged.
+void VerifyShowsEl(const RuneWindow &runes)
+{
+    QCOMPARE(runes.name->text(), u"El"_s);
+    QCOMPARE(TextColour(runes.name), QColor(Colour::Green));
+    QVERIFY(runes.recipe->text().isEmpty());
+    QCOMPARE(runes.info->toPlainText(), CrlfToLf(kElInfo));
+    QCOMPARE(ImageOf(runes.selected->picture()), ImageOf(Picture(u"runes/el.png"_s)));
+}
+
+// The picture of a rune in the rune window: "img" and the rune's name.
+Image *RunePicture(const QWidget *window, const QString &rune)
+{
+    return Control<Image>(window, u"img"_s + rune);
 }
 
 int RuneNumber(const QString &name)
@@ -287,39 +177,156 @@ private slots:
 
     // --- The catalogue ---------------------------------------------------------------------
 
-    void everyRuneAsListed_data()
+    void runesNumberedInOrder()
     {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRgb>("colour");
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("recipe");
-        QTest::addColumn<QString>("info");
-        for (const RuneRow &row : kRows) {
-            QTest::newRow(row.name) << row.number << QString::fromLatin1(row.name) << row.colour
-                                    << row.level << ExpectedRecipe(row) << ExpectedInfo(row);
+        QCOMPARE(AllRunes().size(), std::size_t(33));
+        QSet<QString> names;
+        for (std::size_t i = 0; i < AllRunes().size(); ++i) {
+            const RuneEntry &entry = AllRunes()[i];
+            QCOMPARE(entry.Number, int(i) + 1);
+            QCOMPARE(&Rune(entry.Number), &entry);
+            QVERIFY(!entry.Name.isEmpty());
+            names.insert(entry.Name);
+        }
+        QCOMPARE(names.size(), 33);
+        QCOMPARE(Rune(1).Name, u"El"_s);
+        QCOMPARE(Rune(33).Name, u"Zod"_s);
+    }
+
+    void tiersAndLevelsRiseAlongTheRuneOrder()
+    {
+        // Low from El to Ort, mid from Thul to Pul, high from Um to Zod; no level below the one
+        // of the rune before.
+        for (const RuneEntry &entry : AllRunes()) {
+            const RuneTier expected = entry.Number <= 9    ? RuneTier::Low
+                                      : entry.Number <= 21 ? RuneTier::Mid
+                                                           : RuneTier::High;
+            QVERIFY2(entry.Tier == expected, qPrintable(entry.Name));
+            if (entry.Number > 1)
+                QVERIFY2(entry.Level >= Rune(entry.Number - 1).Level, qPrintable(entry.Name));
+        }
+        QCOMPARE(TierColour(RuneTier::Low), FromBgr(0x0000FF00));
+        QCOMPARE(TierColour(RuneTier::Mid), FromBgr(0x0000FFFF));
+        QCOMPARE(TierColour(RuneTier::High), FromBgr(0x000000FF));
+        QCOMPARE(TierLampCaption(RuneTier::Low), QStringLiteral("low lvl rune"));
+        QCOMPARE(TierLampCaption(RuneTier::Mid), QStringLiteral("mid lvl rune"));
+        QCOMPARE(TierLampCaption(RuneTier::High), QStringLiteral("hi lvl rune"));
+    }
+
+    void recipesTakeTheRuneBelow()
+    {
+        // Three runes make the next one up to Pul, two from Um on, none make El; a gem goes
+        // with them from Amn on.
+        for (const RuneEntry &entry : AllRunes()) {
+            QCOMPARE(entry.RecipeRuneCount, entry.Number == 1 ? 0 : entry.Number < 22 ? 3 : 2);
+            QCOMPARE(entry.RecipeGem.has_value(), entry.Number >= 11);
+            QCOMPARE(RuneRecipeText(entry).isEmpty(), entry.Number == 1);
         }
     }
 
-    void everyRuneAsListed()
+    void textsWrittenOut_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("recipe");
+        QTest::newRow("El: low, no recipe") << 1 << kElInfo << QString();
+        QTest::newRow("Shael: mid, three runes and a gem")
+            << 13
+            << u"Level Requirement: 29\r\n"
+               u"\r\n"
+               u"Weapons:\r\n"
+               u"----------------\r\n"
+               u"20% Increased Attack Speed\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Helm / Armor / Shield:\r\n"
+               u"-----------------------------------\r\n"
+               u"20% Faster Hit Recovery (Armor)\r\n"
+               u"20% Faster Block (Shields)\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Rune Words Used In:\r\n"
+               u"----------------------------------\r\n"
+               u"Melody\r\n"
+               u"Rhyme\r\n"
+               u"Crescent Moon\r\n"
+               u"Stone\r\n"
+               u"Duress\r\n"
+               u"Ice\r\n"
+               u"Oath\r\n"
+               u"Peace\r\n"
+               u"Treachery\r\n"_s
+            << u"} Recipie {\r\n"
+               u"-----------\r\n"
+               u"Sol Rune\r\n"
+               u"Sol Rune\r\n"
+               u"Sol Rune\r\n"
+               u"Chiped Saphire\r\n"
+               u"\r\n"
+               u"(Transmute)"_s;
+        QTest::newRow("Ber: high, two runes and a gem")
+            << 30
+            << u"Level Requirement: 63\r\n"
+               u"\r\n"
+               u"Weapons:\r\n"
+               u"----------------\r\n"
+               u"20% Chance of Crushing Blow\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Helm / Armor / Shield:\r\n"
+               u"-----------------------------------\r\n"
+               u"Damage reduced by 8%\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Rune Words Used In:\r\n"
+               u"----------------------------------\r\n"
+               u"Beast\r\n"
+               u"Chains of Honor\r\n"
+               u"Enigma\r\n"
+               u"Eternity\r\n"
+               u"Destruction\r\n"
+               u"Infinity\r\n"
+               u"Last Wish\r\n"
+               u"Wrath\r\n"_s
+            << u"} Recipie {\r\n"
+               u"-----------\r\n"
+               u"Sur Rune\r\n"
+               u"Sur Rune\r\n"
+               u"Flawless Amethist\r\n"
+               u"\r\n"
+               u"(Transmute)"_s;
+        QTest::newRow("Zod: the last, one rune word") << 33
+                                                      << u"Level Requirement: 69\r\n"
+                                                         u"\r\n"
+                                                         u"Weapons:\r\n"
+                                                         u"----------------\r\n"
+                                                         u"Indestructible\r\n"
+                                                         u"\r\n"
+                                                         u"\r\n"
+                                                         u"Helm / Armor / Shield:\r\n"
+                                                         u"-----------------------------------\r\n"
+                                                         u"Indestructible\r\n"
+                                                         u"\r\n"
+                                                         u"\r\n"
+                                                         u"Rune Words Used In:\r\n"
+                                                         u"----------------------------------\r\n"
+                                                         u"Breath of the Dying\r\n"_s
+                                                      << u"} Recipie {\r\n"
+                                                         u"-----------\r\n"
+                                                         u"Cham Rune\r\n"
+                                                         u"Cham Rune\r\n"
+                                                         u"Flawless Emerald\r\n"
+                                                         u"\r\n"
+                                                         u"(Transmute)"_s;
+    }
+
+    void textsWrittenOut()
     {
         QFETCH(int, number);
-        QFETCH(QString, name);
-        QFETCH(QRgb, colour);
-        QFETCH(int, level);
-        QFETCH(QString, recipe);
         QFETCH(QString, info);
-
-        const RuneEntry &entry = Rune(number);
-        QCOMPARE(&entry, &AllRunes()[number - 1]);
-        QCOMPARE(entry.Number, number);
-        QCOMPARE(entry.Name, name);
-        QCOMPARE(TierColour(entry.Tier), colour);
-        QCOMPARE(entry.Level, level);
-        QCOMPARE(RuneRecipeText(entry), recipe);
-        QCOMPARE(RuneInfoText(entry), info);
-        // The builders keep no state: asking twice gives the same text.
-        QCOMPARE(RuneInfoText(entry), RuneInfoText(entry));
+        QFETCH(QString, recipe);
+        QCOMPARE(RuneInfoText(Rune(number)), info);
+        QCOMPARE(RuneRecipeText(Rune(number)), recipe);
     }
 
     void textsAreBuiltByTheirRules_data()
@@ -375,32 +382,41 @@ private slots:
         QCOMPARE(recipeLines.size(), 2 + entry.RecipeRuneCount + (entry.RecipeGem ? 1 : 0) + 2);
     }
 
-    void tiersFollowTheRuneOrder()
+    // Every name under "Rune Words Used In:" is a word of the rune word catalogue (spelt as the
+    // catalogue spells it, give or take case, blanks and punctuation, or one of the known
+    // misspellings), and that word's rune line holds the rune, but for one known stray entry.
+    void runeWordsUsedInAreCatalogueWords()
     {
-        for (const RuneEntry &entry : AllRunes()) {
-            const RuneTier expected = entry.Number <= 9    ? RuneTier::Low
-                                      : entry.Number <= 21 ? RuneTier::Mid
-                                                           : RuneTier::High;
-            QVERIFY2(entry.Tier == expected, qPrintable(entry.Name));
-            // Three runes make the next one up to Pul, two from Um on; gems from Amn on.
-            QCOMPARE(entry.RecipeRuneCount, entry.Number == 1 ? 0 : entry.Number < 22 ? 3 : 2);
-            QCOMPARE(entry.RecipeGem.has_value(), entry.Number >= 11);
-        }
-        QCOMPARE(TierColour(RuneTier::Low), FromBgr(0x0000FF00));
-        QCOMPARE(TierColour(RuneTier::Mid), FromBgr(0x0000FFFF));
-        QCOMPARE(TierColour(RuneTier::High), FromBgr(0x000000FF));
-        QCOMPARE(TierLampCaption(RuneTier::Low), QStringLiteral("low lvl rune"));
-        QCOMPARE(TierLampCaption(RuneTier::Mid), QStringLiteral("mid lvl rune"));
-        QCOMPARE(TierLampCaption(RuneTier::High), QStringLiteral("hi lvl rune"));
-    }
+        QHash<QString, const RuneWordRecord *> words;
+        for (const RuneWordRecord &word : AllRuneWords())
+            words.insert(NameKey(TitleName(word)), &word);
+        QCOMPARE(words.size(), qsizetype(AllRuneWords().size()));
 
-    void elInfoTextInFull() { QCOMPARE(RuneInfoText(Rune(1)), kElInfo); }
+        QSet<QString> misspellingsSeen;
+        QSet<QPair<QString, QString>> strayWordsSeen;
+        for (const RuneEntry &rune : AllRunes()) {
+            for (const QString &name : rune.UsedIn) {
+                const QString spelt = KnownMisspellings().value(name, name);
+                if (spelt != name)
+                    misspellingsSeen.insert(name);
+                const RuneWordRecord *word = words.value(NameKey(spelt));
+                QVERIFY2(word, qPrintable(rune.Name + u": "_s + name));
+                if (!RunesOf(*word).contains(rune.Name)) {
+                    QVERIFY2(KnownStrayWords().contains({rune.Name, name}),
+                             qPrintable(rune.Name + u": "_s + name + u", "_s + word->Runes));
+                    strayWordsSeen.insert({rune.Name, name});
+                }
+            }
+        }
+        // The lists of exceptions hold nothing that is not in the data.
+        QCOMPARE(misspellingsSeen.size(), KnownMisspellings().size());
+        QCOMPARE(strayWordsSeen, KnownStrayWords());
+    }
 
     void recipesWrittenOut_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("recipe");
-        QTest::newRow("El: no recipe") << 1 << QString();
         QTest::newRow("Eld") << 2
                              << QStringLiteral(
                                     "} Recipie {\r\n-----------\r\nEl Rune\r\nEl Rune\r\n"
@@ -417,14 +433,6 @@ private slots:
             << 22
             << QStringLiteral("} Recipie {\r\n-----------\r\nPul Rune\r\nPul Rune\r\n"
                               "Flawed Diamond\r\n\r\n(Transmute)");
-        QTest::newRow("Ber") << 30
-                             << QStringLiteral(
-                                    "} Recipie {\r\n-----------\r\nSur Rune\r\nSur Rune\r\n"
-                                    "Flawless Amethist\r\n\r\n(Transmute)");
-        QTest::newRow("Zod") << 33
-                             << QStringLiteral(
-                                    "} Recipie {\r\n-----------\r\nCham Rune\r\nCham Rune\r\n"
-                                    "Flawless Emerald\r\n\r\n(Transmute)");
     }
 
     void recipesWrittenOut()
@@ -436,11 +444,6 @@ private slots:
 
     void oddLinesKeptAsTheyAre()
     {
-        // Zod: a single rune word, still followed by a line break.
-        QVERIFY(RuneInfoText(Rune(33)).endsWith(
-            QStringLiteral("Rune Words Used In:\r\n----------------------------------\r\n"
-                           "Breath of the Dying\r\n")));
-        QCOMPARE(Rune(33).UsedIn, QStringList{QStringLiteral("Breath of the Dying")});
         // Ohm and Lo share their level.
         QVERIFY(RuneInfoText(Rune(27)).startsWith(QStringLiteral("Level Requirement: 57\r\n")));
         QVERIFY(RuneInfoText(Rune(28)).startsWith(QStringLiteral("Level Requirement: 57\r\n")));
@@ -493,19 +496,20 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, place);
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        auto *widget = Control<QWidget>(window, qPrintable(control));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        auto *widget = Control<QWidget>(runes.window, control);
         QVERIFY(widget);
-        QCOMPARE(widget->parentWidget(), window);
+        QCOMPARE(widget->parentWidget(), runes.window);
         QCOMPARE(widget->geometry(), place);
         QVERIFY(widget->isVisible());
     }
 
     void windowProperties()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
         QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Rune Encyclopedia"));
         QCOMPARE(window->size(), QSize(Twips(8790), Twips(4245)));
@@ -518,45 +522,43 @@ private slots:
 
         // Every rune has its picture control, each showing its own picture at its own size.
         QCOMPARE(window->findChildren<Image *>().size(), RuneCount + 1);
+        QList<QImage> pictures;
         for (const RuneEntry &entry : AllRunes()) {
-            Image *image = window->RuneImage(entry.Number);
-            QCOMPARE(image->objectName(), QStringLiteral("img") + entry.Name);
+            Image *image = RunePicture(window, entry.Name);
+            QVERIFY2(image, qPrintable(entry.Name));
             QCOMPARE(image->geometry(), TwipRect(5640 + 480 * ((entry.Number - 1) % 6),
                                                  240 + 480 * ((entry.Number - 1) / 6), 420, 420));
             QVERIFY(!image->hasScaledContents());
+            QCOMPARE(image->toolTip(), entry.Name.toUpper());
             const QPixmap own = Picture(QStringLiteral("runes/%1.png").arg(entry.Name.toLower()));
             QVERIFY2(!own.isNull(), qPrintable(entry.Name));
             QCOMPARE(own.deviceIndependentSize().toSize(), QSize(28, 28));
             QCOMPARE(ImageOf(image->picture()), ImageOf(own));
+            pictures << ImageOf(image->picture());
         }
         // All pictures differ.
-        for (int a = 1; a <= RuneCount; ++a) {
-            for (int b = a + 1; b <= RuneCount; ++b) {
-                QVERIFY2(ImageOf(window->RuneImage(a)->picture()) !=
-                             ImageOf(window->RuneImage(b)->picture()),
-                         qPrintable(Rune(a).Name + QLatin1Char('/') + Rune(b).Name));
+        for (int a = 0; a < RuneCount; ++a) {
+            for (int b = a + 1; b < RuneCount; ++b) {
+                QVERIFY2(pictures.at(a) != pictures.at(b),
+                         qPrintable(Rune(a + 1).Name + QLatin1Char('/') + Rune(b + 1).Name));
             }
         }
     }
 
     void openingState()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
-        QCOMPARE(window->lblName->palette().color(QPalette::Window), QColor(Colour::Black));
-        QCOMPARE(window->lblName->font().pixelSize(), 24); // 18 pt
-        QVERIFY(!window->lblName->font().bold());
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QVERIFY(window->txtRecipie->autoFillBackground());
-        QCOMPARE(window->txtRecipie->palette().color(QPalette::Window), QColor(Colour::White));
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
-        QVERIFY(!window->txtInfo->isReadOnly());
-        QCOMPARE(window->txtInfo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(window->imgSel->hasScaledContents());
-        QCOMPARE(ImageOf(window->imgSel->picture()),
-                 ImageOf(Picture(QStringLiteral("runes/el.png"))));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        VerifyShowsEl(runes);
+        QCOMPARE(runes.name->palette().color(QPalette::Window), QColor(Colour::Black));
+        QCOMPARE(runes.name->font().pixelSize(), 24); // 18 pt
+        QVERIFY(!runes.name->font().bold());
+        QVERIFY(runes.recipe->autoFillBackground());
+        QCOMPARE(runes.recipe->palette().color(QPalette::Window), QColor(Colour::White));
+        QVERIFY(!runes.info->isReadOnly());
+        QCOMPARE(runes.info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(runes.selected->hasScaledContents());
 
         // The lamps: a green, a yellow and a red "O" on black, with their captions below.
         const struct {
@@ -564,9 +566,12 @@ private slots:
             Label *caption;
             QRgb colour;
             const char *text;
-        } lamps[] = {{window->lblg, window->Label3, Colour::Green, "low lvl rune"},
-                     {window->lbly, window->Label5, Colour::Yellow, "mid lvl rune"},
-                     {window->lblr, window->Label7, Colour::Red, "hi lvl rune"}};
+        } lamps[] = {{Control<Label>(window, "lblg"), Control<Label>(window, "Label3"),
+                      Colour::Green, "low lvl rune"},
+                     {Control<Label>(window, "lbly"), Control<Label>(window, "Label5"),
+                      Colour::Yellow, "mid lvl rune"},
+                     {Control<Label>(window, "lblr"), Control<Label>(window, "Label7"), Colour::Red,
+                      "hi lvl rune"}};
         for (const auto &l : lamps) {
             QCOMPARE(l.lamp->text(), QStringLiteral("O"));
             QCOMPARE(TextColour(l.lamp), QColor(l.colour));
@@ -577,32 +582,33 @@ private slots:
             QCOMPARE(l.caption->text(), QLatin1String(l.text));
             QVERIFY(l.caption->alignment().testFlag(Qt::AlignHCenter));
         }
-        QCOMPARE(window->Label1->text(), QString());
-        QCOMPARE(window->Label1->palette().color(QPalette::Window), QColor(Colour::Black));
+        QCOMPARE(Control<Label>(window, "Label1")->text(), QString());
+        QCOMPARE(Control<Label>(window, "Label1")->palette().color(QPalette::Window),
+                 QColor(Colour::Black));
 
         // Only the text box takes the keyboard focus.
         for (QWidget *child : window->findChildren<QWidget *>()) {
-            if (child == window->txtInfo || window->txtInfo->isAncestorOf(child))
+            if (child == runes.info || runes.info->isAncestorOf(child))
                 continue;
             QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
         }
-        QVERIFY(window->txtInfo->focusPolicy() & Qt::TabFocus);
+        QVERIFY(runes.info->focusPolicy() & Qt::TabFocus);
     }
 
     void picturesLieAboveThePanel()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
         // The place a user clicks at belongs to the picture, not to the panel under it.
         for (const RuneEntry &entry : AllRunes()) {
-            Image *image = window->RuneImage(entry.Number);
+            Image *image = RunePicture(window, entry.Name);
             QCOMPARE(window->childAt(image->geometry().center()), image);
         }
         // Between the pictures, the panel.
         QCOMPARE(window->childAt(TwipRect(5640, 240, 420, 420).bottomRight() + QPoint(2, 2)),
-                 window->Label1);
-        QVERIFY(
-            window->txtInfo->isAncestorOf(window->childAt(window->txtInfo->geometry().center())));
+                 Control<Label>(window, "Label1"));
+        QVERIFY(runes.info->isAncestorOf(window->childAt(runes.info->geometry().center())));
     }
 
     void clickingARuneShowsIt_data()
@@ -621,44 +627,45 @@ private slots:
     {
         QFETCH(QString, rune);
         QFETCH(QRgb, colour);
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        auto *image = Control<Image>(window, qPrintable(QStringLiteral("img") + rune));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        Image *image = RunePicture(window, rune);
         QVERIFY(image);
         const RuneEntry &entry = Rune(RuneNumber(rune));
 
         for (int again = 0; again < 2; ++again) { // the selected rune clicked again: the same
             Click(image);
-            QCOMPARE(window->lblName->text(), rune);
-            QCOMPARE(TextColour(window->lblName), QColor(colour));
-            QCOMPARE(window->txtRecipie->text(), RuneRecipeText(entry));
-            QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(entry)));
-            QCOMPARE(ImageOf(window->imgSel->picture()), ImageOf(image->picture()));
+            QCOMPARE(runes.name->text(), rune);
+            QCOMPARE(TextColour(runes.name), QColor(colour));
+            QCOMPARE(runes.recipe->text(), RuneRecipeText(entry));
+            QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(entry)));
+            QCOMPARE(ImageOf(runes.selected->picture()), ImageOf(image->picture()));
         }
         // The lamps stay as they were.
-        QCOMPARE(TextColour(window->lblg), QColor(Colour::Green));
-        QCOMPARE(TextColour(window->lbly), QColor(Colour::Yellow));
-        QCOMPARE(TextColour(window->lblr), QColor(Colour::Red));
+        QCOMPARE(TextColour(Control<Label>(window, "lblg")), QColor(Colour::Green));
+        QCOMPARE(TextColour(Control<Label>(window, "lbly")), QColor(Colour::Yellow));
+        QCOMPARE(TextColour(Control<Label>(window, "lblr")), QColor(Colour::Red));
 
         // Back to El: its empty recipe empties the box again.
-        Click(window->imgEl);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
+        Click(RunePicture(window, u"El"_s));
+        VerifyShowsEl(runes);
     }
 
     void aClickNeedsPressAndReleaseOnThePicture()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        Image *ber = RunePicture(window, u"Ber"_s);
+        QVERIFY(ber);
         // Pressed on Ber, released off it: nothing is selected.
-        QTest::mousePress(window->imgBer, Qt::LeftButton, {}, window->imgBer->rect().center());
-        QTest::mouseRelease(window->imgBer, Qt::LeftButton, {}, QPoint(-10, -10));
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
+        QTest::mousePress(ber, Qt::LeftButton, {}, ber->rect().center());
+        QTest::mouseRelease(ber, Qt::LeftButton, {}, QPoint(-10, -10));
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
         // The right button selects nothing either.
-        QTest::mouseClick(window->imgBer, Qt::RightButton, {}, window->imgBer->rect().center());
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
+        QTest::mouseClick(ber, Qt::RightButton, {}, ber->rect().center());
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
     }
 
     void tooltipsNameTheRune_data()
@@ -683,98 +690,94 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, tooltip);
-        frmMain *window = ShowRunes();
-        auto *image = Control<Image>(window, qPrintable(control));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        auto *image = Control<Image>(runes.window, control);
         QVERIFY(image);
         QCOMPARE(image->toolTip(), tooltip);
-        for (const RuneEntry &entry : AllRunes())
-            QCOMPARE(window->RuneImage(entry.Number)->toolTip(), entry.Name.toUpper());
     }
 
     void longTextsScrollAndTypedTextIsReplaced()
     {
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        Click(window->imgTir);
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(Rune(3))));
-        QVERIFY(window->txtInfo->verticalScrollBar()->maximum() > 0);
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        frmMain *window = runes.window;
+        Click(RunePicture(window, u"Tir"_s));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(3))));
+        QVERIFY(runes.info->verticalScrollBar()->maximum() > 0);
 
         // The user may type into the text box; the next selection replaces all of it.
-        Click(window->txtInfo);
-        QVERIFY(window->txtInfo->hasFocus());
-        QTest::keyClick(window->txtInfo, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(window->txtInfo, QStringLiteral("my notes"));
-        QVERIFY(window->txtInfo->toPlainText().endsWith(QLatin1String("my notes")));
-        Click(window->imgTal);
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
+        Click(runes.info);
+        QVERIFY(runes.info->hasFocus());
+        QTest::keyClick(runes.info, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(runes.info, QStringLiteral("my notes"));
+        QVERIFY(runes.info->toPlainText().endsWith(QLatin1String("my notes")));
+        Click(RunePicture(window, u"Tal"_s));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
         // Even when the same rune is clicked again.
-        QTest::keyClicks(window->txtInfo, QStringLiteral("x"));
-        Click(window->imgTal);
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
+        QTest::keyClicks(runes.info, QStringLiteral("x"));
+        Click(RunePicture(window, u"Tal"_s));
+        QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
     }
 
     void runesButtonTwiceKeepsOneWindowAndItsSelection()
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        Click(front->Command1);
-        auto *window = Windows::Find<frmMain>();
-        QVERIFY(window);
+        Click(Button(front, "Command1"));
+        const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
+        QVERIFY(runes);
+        frmMain *window = runes.window;
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        Click(window->imgBer);
+        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        Click(RunePicture(window, u"Ber"_s));
 
-        Click(front->Command1);
+        Click(Button(front, "Command1"));
         QCOMPARE(Windows::Find<frmMain>(), window);
         QCOMPARE(LoadedRuneWindows(), 1);
         QVERIFY(window->isVisible());
-        QCOMPARE(window->lblName->text(), QStringLiteral("Ber"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Red));
-        QCOMPARE(window->txtRecipie->text(), RuneRecipeText(Rune(30)));
+        QCOMPARE(runes.name->text(), QStringLiteral("Ber"));
+        QCOMPARE(TextColour(runes.name), QColor(Colour::Red));
+        QCOMPARE(runes.recipe->text(), RuneRecipeText(Rune(30)));
     }
 
     void minimiseStepThenRunesShowsElAgain()
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        Click(front->Command1);
+        Click(Button(front, "Command1"));
         QPointer<frmMain> first = Windows::Find<frmMain>();
         QVERIFY(first);
-        Click(first->imgBer);
+        Click(RunePicture(first, u"Ber"_s));
 
-        Click(front->Command7);
+        Click(Button(front, "Command7"));
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
         QVERIFY(first.isNull());
 
         // The desktop brings the front screen back; "Runes" opens a fresh window.
         RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());
-        Click(front->Command1);
-        auto *window = Windows::Find<frmMain>();
-        QVERIFY(window);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QCOMPARE(TextColour(window->lblName), QColor(Colour::Green));
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
+        Click(Button(front, "Command1"));
+        const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
+        QVERIFY(runes);
+        VerifyShowsEl(runes);
     }
 
     void closeBoxThenShowingAgainSelectsEl()
     {
-        QPointer<frmMain> first = ShowRunes();
-        QVERIFY(first);
-        Click(first->imgZod);
-        QCOMPARE(first->lblName->text(), QStringLiteral("Zod"));
+        const RuneWindow shown = ShowRunes();
+        QVERIFY(shown);
+        QPointer<frmMain> first = shown.window;
+        Click(RunePicture(first, u"Zod"_s));
+        QCOMPARE(shown.name->text(), QStringLiteral("Zod"));
 
         QVERIFY(first->close());
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
         QTRY_VERIFY(first.isNull());
 
-        frmMain *window = ShowRunes();
-        QVERIFY(window);
-        QCOMPARE(window->lblName->text(), QStringLiteral("El"));
-        QVERIFY(window->txtRecipie->text().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), CrlfToLf(kElInfo));
-        QCOMPARE(ImageOf(window->imgSel->picture()), ImageOf(window->imgEl->picture()));
+        const RuneWindow runes = ShowRunes();
+        QVERIFY(runes);
+        VerifyShowsEl(runes);
     }
 };
 

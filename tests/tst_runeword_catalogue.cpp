@@ -1,12 +1,11 @@
 // The rune word catalogue and the six word lists, without windows: the information texts, the
-// label lookup and the filling of a list box.
+// label lookup and the sort entries that choose the lists.
 #include "testsupport.h"
 
 #include "app/windows.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
 
-#include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -21,18 +20,6 @@ const QString Crlf = u"\r\n"_s;
 
 // Stands in the frame of a text for a line that must be there and must not be empty.
 const QString AnyLine = u"<any line>"_s;
-
-// A list box stand-in that records what is done to it.
-struct FakeListBox {
-    QStringList entries;
-    int clears = 0;
-    void clear()
-    {
-        entries.clear();
-        ++clears;
-    }
-    void addItem(const QString &text) { entries.append(text); }
-};
 
 QString LabelOf(const RuneWordRecord *record)
 {
@@ -659,28 +646,8 @@ private slots:
                                      u"(4) Phoenix"_s, u"(4) Spirit"_s}));
     }
 
-    void fillWordListRefillsTheBox_data()
-    {
-        QTest::addColumn<QString>("entry");
-        for (const QString &entry : SortEntries())
-            QTest::newRow(qPrintable(entry)) << entry;
-    }
-
-    void fillWordListRefillsTheBox()
-    {
-        QFETCH(QString, entry);
-        FakeListBox box;
-        box.entries = {u"(2) Leaf"_s, u"left over"_s};
-        QVERIFY(FillWordList(box, entry));
-        QCOMPARE(box.clears, 1);
-        QCOMPARE(box.entries, *WordListFor(entry));
-
-        // A second choice starts from nothing again.
-        QVERIFY(FillWordList(box, u"Sorted By: Helms"_s));
-        QCOMPARE(box.entries, *WordListFor(u"Sorted By: Helms"_s));
-    }
-
-    void unknownSortTextChangesNothing_data()
+    // Only an exact sort entry chooses a list: the window ignores any other text.
+    void unknownSortTextChoosesNoList_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("combo's first text") << u"Sort List By: All"_s;
@@ -691,37 +658,10 @@ private slots:
         QTest::newRow("a word's label") << u"(3) Fury"_s;
     }
 
-    void unknownSortTextChangesNothing()
+    void unknownSortTextChoosesNoList()
     {
         QFETCH(QString, text);
         QVERIFY(!WordListFor(text));
-        FakeListBox box;
-        box.entries = {u"(2) Leaf"_s, QString(), u"(3) Fury"_s};
-        const QStringList before = box.entries;
-        QVERIFY(!FillWordList(box, text));
-        QCOMPARE(box.clears, 0);
-        QCOMPARE(box.entries, before);
-    }
-
-    void fillsARealListWidget()
-    {
-        QListWidget list;
-        QVERIFY(FillWordList(list, u"Sorted By: Sockets"_s));
-        QCOMPARE(list.count(), 83);
-        QCOMPARE(list.item(0)->text(), u"(2) Leaf"_s);
-        QCOMPARE(list.item(13)->text(), QString());
-        QCOMPARE(list.item(82)->text(), u"(6) Silence"_s);
-        list.setCurrentRow(20);
-
-        QVERIFY(FillWordList(list, u"Sorted By: Helms"_s));
-        QStringList shown;
-        for (int row = 0; row < list.count(); ++row)
-            shown << list.item(row)->text();
-        QCOMPARE(shown, *WordListFor(u"Sorted By: Helms"_s));
-        QCOMPARE(list.currentRow(), -1);
-
-        QVERIFY(!FillWordList(list, u"Sort List By: All"_s));
-        QCOMPARE(list.count(), 5);
     }
 };
 

@@ -31,9 +31,26 @@ const QString kShields = QStringLiteral("Sorted By: Shields");
 const QString kSockets = QStringLiteral("Sorted By: Sockets");
 const QString kWeapons = QStringLiteral("Sorted By: Weapons");
 
-frmRuneWord *ShowRuneWords()
+// The rune word window and its controls, found by their object names.
+struct WordWindow {
+    frmRuneWord *window = nullptr;
+    QListWidget *list = nullptr;  // lstWordList
+    QComboBox *sort = nullptr;    // cmbSorted
+    QTextEdit *info = nullptr;    // txtInfo
+    QPushButton *build = nullptr; // cmdBuild
+
+    explicit operator bool() const { return window && list && sort && info && build; }
+};
+
+WordWindow ShowRuneWords()
 {
-    return static_cast<frmRuneWord *>(ShowWindow(QStringLiteral("frmRuneWord")));
+    WordWindow words;
+    words.window = static_cast<frmRuneWord *>(ShowWindow(QStringLiteral("frmRuneWord")));
+    words.list = Control<QListWidget>(words.window, "lstWordList");
+    words.sort = Control<QComboBox>(words.window, "cmbSorted");
+    words.info = Control<QTextEdit>(words.window, "txtInfo");
+    words.build = Control<QPushButton>(words.window, "cmdBuild");
+    return words;
 }
 
 // The list a sort entry stands for, as the catalogue has it.
@@ -79,25 +96,26 @@ private slots:
 
     void opensWithTheAllListAndNothingChosen()
     {
-        frmRuneWord *window = ShowRuneWords();
-        QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("Rune Word Encyclopedia"));
-        QCOMPARE(window->size(), QSize(Twips(8415), Twips(5775)));
-        QCOMPARE(window->minimumSize(), window->maximumSize());
-        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), qGuiApp->devicePixelRatio()).toImage().convertToFormat(
-                     QImage::Format_ARGB32),
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QCOMPARE(words.window->windowTitle(), QStringLiteral("Rune Word Encyclopedia"));
+        QCOMPARE(words.window->size(), QSize(Twips(8415), Twips(5775)));
+        QCOMPARE(words.window->minimumSize(), words.window->maximumSize());
+        QVERIFY(!words.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!words.window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(words.window->windowIcon()
+                     .pixmap(QSize(32, 32), qGuiApp->devicePixelRatio())
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32),
                  Picture(QStringLiteral("icons/book32.png"))
                      .toImage()
                      .convertToFormat(QImage::Format_ARGB32));
-        QCOMPARE(window->font().pixelSize(), DefaultDialogFont().pixelSize());
+        QCOMPARE(words.window->font().pixelSize(), DefaultDialogFont().pixelSize());
 
-        auto *combo = Control<QComboBox>(window, "cmbSorted");
-        auto *list = Control<QListWidget>(window, "lstWordList");
-        auto *text = Control<QTextEdit>(window, "txtInfo");
-        auto *build = Control<QPushButton>(window, "cmdBuild");
-        QVERIFY(combo && list && text && build);
+        QComboBox *combo = words.sort;
+        QListWidget *list = words.list;
+        QTextEdit *text = words.info;
+        QPushButton *build = words.build;
         QCOMPARE(combo->geometry(), TwipRect(120, 120, 2175, 315));
         QCOMPARE(list->geometry(), TwipRect(120, 480, 2175, 4740));
         QCOMPARE(text->geometry(), TwipRect(2400, 120, 5895, 5535));
@@ -126,22 +144,22 @@ private slots:
 
     void keyboardOrderListSortTextButton()
     {
-        frmRuneWord *window = ShowRuneWords();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QTRY_COMPARE(QApplication::focusWidget(), window->lstWordList);
-        const QList<QWidget *> order{window->lstWordList, window->cmbSorted, window->txtInfo,
-                                     window->cmdBuild, window->lstWordList};
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QVERIFY(QTest::qWaitForWindowActive(words.window));
+        QTRY_COMPARE(QApplication::focusWidget(), words.list);
+        const QList<QWidget *> order{words.list, words.sort, words.info, words.build, words.list};
         for (int i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget *focus = QApplication::focusWidget();
             // The sort box's text field holds the focus on the sort box's behalf.
-            if (focus && focus->parentWidget() == window->cmbSorted)
-                focus = window->cmbSorted;
+            if (focus && focus->parentWidget() == words.sort)
+                focus = words.sort;
             QCOMPARE(focus, order.at(i));
         }
         // Getting the focus chose nothing.
-        QVERIFY(window->lstWordList->selectedItems().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), QString());
+        QVERIFY(words.list->selectedItems().isEmpty());
+        QCOMPARE(words.info->toPlainText(), QString());
     }
 
     void clickingAWordShowsItsWholeText_data()
@@ -157,46 +175,49 @@ private slots:
     void clickingAWordShowsItsWholeText()
     {
         QFETCH(QString, label);
-        frmRuneWord *window = ShowRuneWords();
-        const int row = RowOf(window->lstWordList, label);
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        const int row = RowOf(words.list, label);
         QVERIFY(row >= 0);
-        ClickEntry(window->lstWordList, row);
-        QCOMPARE(window->lstWordList->currentRow(), row);
+        ClickEntry(words.list, row);
+        QCOMPARE(words.list->currentRow(), row);
         QVERIFY(!TextFor(label).isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), TextFor(label));
-        QCOMPARE(window->cmbSorted->currentText(), QStringLiteral("Sort List By: All"));
-        QCOMPARE(Entries(window->lstWordList), ListFor(kAll));
+        QCOMPARE(words.info->toPlainText(), TextFor(label));
+        QCOMPARE(words.sort->currentText(), QStringLiteral("Sort List By: All"));
+        QCOMPARE(Entries(words.list), ListFor(kAll));
     }
 
     void longTextsScrollAndANewWordShowsFromItsFirstLine()
     {
-        frmRuneWord *window = ShowRuneWords();
-        QScrollBar *bar = window->txtInfo->verticalScrollBar();
-        const int fortitude = RowOf(window->lstWordList, QStringLiteral("(4) Fortitude"));
-        ClickEntry(window->lstWordList, fortitude);
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QScrollBar *bar = words.info->verticalScrollBar();
+        const int fortitude = RowOf(words.list, QStringLiteral("(4) Fortitude"));
+        ClickEntry(words.list, fortitude);
         QCOMPARE(bar->value(), 0);
         QVERIFY(bar->maximum() > 0); // longer than the box
         bar->setValue(bar->maximum());
 
         // The next word down is shown from its top as well.
-        QTest::keyClick(window->lstWordList, Qt::Key_Down);
-        QCOMPARE(window->lstWordList->currentItem()->text(), QStringLiteral("(3) Fury"));
-        QCOMPARE(window->txtInfo->toPlainText(), TextFor(QStringLiteral("(3) Fury")));
+        QTest::keyClick(words.list, Qt::Key_Down);
+        QCOMPARE(words.list->currentItem()->text(), QStringLiteral("(3) Fury"));
+        QCOMPARE(words.info->toPlainText(), TextFor(QStringLiteral("(3) Fury")));
         QCOMPARE(bar->value(), 0);
 
-        ClickEntry(window->lstWordList, RowOf(window->lstWordList, QStringLiteral("(4) Spirit")));
+        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(4) Spirit")));
         QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
-        ClickEntry(window->lstWordList, fortitude);
+        ClickEntry(words.list, fortitude);
         QCOMPARE(bar->value(), 0);
-        QCOMPARE(window->txtInfo->textCursor().position(), 0);
+        QCOMPARE(words.info->textCursor().position(), 0);
     }
 
     void everyLineCentredAndWrappedAtTheBoxWidth()
     {
-        frmRuneWord *window = ShowRuneWords();
-        ClickEntry(window->lstWordList, RowOf(window->lstWordList, QStringLiteral("(3) Delirium")));
-        QTextEdit *text = window->txtInfo;
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(3) Delirium")));
+        QTextEdit *text = words.info;
         QTextDocument *document = text->document();
         QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
         const qreal width = document->textWidth();
@@ -243,30 +264,33 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(int, count);
-        frmRuneWord *window = ShowRuneWords();
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
         // Fury is in neither the Armor, Helms nor Shields list: its text stays all the same.
-        ClickEntry(window->lstWordList, RowOf(window->lstWordList, QStringLiteral("(3) Fury")));
-        const QString shown = window->txtInfo->toPlainText();
+        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(3) Fury")));
+        const QString shown = words.info->toPlainText();
         QCOMPARE(shown, TextFor(QStringLiteral("(3) Fury")));
 
-        ChooseInPopup(window->cmbSorted, entry);
+        ChooseInPopup(words.sort, entry);
 
-        QCOMPARE(window->lstWordList->count(), count);
-        QCOMPARE(Entries(window->lstWordList), ListFor(entry));
-        QVERIFY(window->lstWordList->selectedItems().isEmpty());
-        QCOMPARE(window->lstWordList->verticalScrollBar()->value(), 0);
-        QCOMPARE(window->txtInfo->toPlainText(), shown);
-        QCOMPARE(window->cmbSorted->currentText(), entry);
-        QCOMPARE(window->cmbSorted->count(), 6);
+        QCOMPARE(words.list->count(), count);
+        QCOMPARE(Entries(words.list), ListFor(entry));
+        QVERIFY(words.list->selectedItems().isEmpty());
+        QCOMPARE(words.list->currentRow(), -1);
+        QCOMPARE(words.list->verticalScrollBar()->value(), 0);
+        QCOMPARE(words.info->toPlainText(), shown);
+        QCOMPARE(words.sort->currentText(), entry);
+        QCOMPARE(words.sort->count(), 6);
     }
 
     void sortChoiceByArrowKeys()
     {
-        frmRuneWord *window = ShowRuneWords();
-        ClickEntry(window->lstWordList, RowOf(window->lstWordList, QStringLiteral("(3) Dream")));
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(3) Dream")));
         const QString shown = TextFor(QStringLiteral("(3) Dream"));
-        QCOMPARE(window->txtInfo->toPlainText(), shown);
-        QComboBox *combo = window->cmbSorted;
+        QCOMPARE(words.info->toPlainText(), shown);
+        QComboBox *combo = words.sort;
         combo->setFocus();
 
         const struct {
@@ -278,18 +302,19 @@ private slots:
         for (const auto &step : steps) {
             QTest::keyClick(combo, step.key);
             QCOMPARE(combo->currentText(), step.entry);
-            QCOMPARE(Entries(window->lstWordList), ListFor(step.entry));
-            QVERIFY(window->lstWordList->selectedItems().isEmpty());
-            QCOMPARE(window->txtInfo->toPlainText(), shown);
+            QCOMPARE(Entries(words.list), ListFor(step.entry));
+            QVERIFY(words.list->selectedItems().isEmpty());
+            QCOMPARE(words.info->toPlainText(), shown);
         }
         QCOMPARE(combo->count(), 6);
     }
 
     void socketSeparatorsAreIgnored()
     {
-        frmRuneWord *window = ShowRuneWords();
-        ChooseInPopup(window->cmbSorted, kSockets);
-        QListWidget *list = window->lstWordList;
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        ChooseInPopup(words.sort, kSockets);
+        QListWidget *list = words.list;
         QList<int> separators;
         for (int row = 0; row < list->count(); ++row) {
             if (list->item(row)->text().isEmpty())
@@ -300,17 +325,17 @@ private slots:
         for (int separator : separators) {
             const QString before = list->item(separator - 1)->text();
             ClickEntry(list, separator - 1);
-            QCOMPARE(window->txtInfo->toPlainText(), TextFor(before));
+            QCOMPARE(words.info->toPlainText(), TextFor(before));
             // Clicked, and reached with the arrow keys from the other side.
             ClickEntry(list, separator);
             QCOMPARE(list->currentRow(), separator);
-            QCOMPARE(window->txtInfo->toPlainText(), TextFor(before));
+            QCOMPARE(words.info->toPlainText(), TextFor(before));
             ClickEntry(list, separator + 1);
             const QString after = list->item(separator + 1)->text();
-            QCOMPARE(window->txtInfo->toPlainText(), TextFor(after));
+            QCOMPARE(words.info->toPlainText(), TextFor(after));
             QTest::keyClick(list, Qt::Key_Up);
             QCOMPARE(list->currentRow(), separator);
-            QCOMPARE(window->txtInfo->toPlainText(), TextFor(after));
+            QCOMPARE(words.info->toPlainText(), TextFor(after));
         }
     }
 
@@ -334,21 +359,22 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, alias);
         QFETCH(QString, label);
-        frmRuneWord *window = ShowRuneWords();
-        QListWidget *list = window->lstWordList;
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QListWidget *list = words.list;
         QCOMPARE(RowOf(list, alias), -1);
         ClickEntry(list, RowOf(list, label));
-        const QString fromAll = window->txtInfo->toPlainText();
+        const QString fromAll = words.info->toPlainText();
         QVERIFY(!fromAll.isEmpty());
         QCOMPARE(fromAll, TextFor(label));
 
-        window->txtInfo->clear();
-        ChooseInPopup(window->cmbSorted, entry);
+        words.info->clear();
+        ChooseInPopup(words.sort, entry);
         QCOMPARE(RowOf(list, label), -1);
         const int row = RowOf(list, alias);
         QVERIFY(row >= 0);
         ClickEntry(list, row);
-        QCOMPARE(window->txtInfo->toPlainText(), fromAll);
+        QCOMPARE(words.info->toPlainText(), fromAll);
     }
 
     void arrowKeysShowEachWordInTurn_data()
@@ -362,15 +388,16 @@ private slots:
     void arrowKeysShowEachWordInTurn()
     {
         QFETCH(QString, entry);
-        frmRuneWord *window = ShowRuneWords();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QListWidget *list = window->lstWordList;
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QVERIFY(QTest::qWaitForWindowActive(words.window));
+        QListWidget *list = words.list;
         if (!entry.isEmpty())
-            ChooseInPopup(window->cmbSorted, entry);
+            ChooseInPopup(words.sort, entry);
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         QVERIFY(list->selectedItems().isEmpty());
-        QCOMPARE(window->txtInfo->toPlainText(), QString());
+        QCOMPARE(words.info->toPlainText(), QString());
 
         // The first Down chooses the first word; a separator leaves the word before it shown.
         QString shown;
@@ -381,11 +408,11 @@ private slots:
             if (!list->item(row)->text().isEmpty())
                 shown = TextFor(list->item(row)->text());
             QVERIFY(!shown.isEmpty());
-            QCOMPARE(window->txtInfo->toPlainText(), shown);
-            QCOMPARE(window->txtInfo->verticalScrollBar()->value(), 0);
+            QCOMPARE(words.info->toPlainText(), shown);
+            QCOMPARE(words.info->verticalScrollBar()->value(), 0);
         }
         QTest::keyClick(list, Qt::Key_Home);
-        QCOMPARE(window->txtInfo->toPlainText(), TextFor(list->item(0)->text()));
+        QCOMPARE(words.info->toPlainText(), TextFor(list->item(0)->text()));
     }
 
     void typedSortTextChangesNothing_data()
@@ -398,26 +425,34 @@ private slots:
         QTest::newRow("other case, Enter") << "sorted by: armor" << int(Qt::Key_Return);
         QTest::newRow("start of an entry, Enter") << "Sorted By: S" << int(Qt::Key_Return);
         QTest::newRow("no entry, Enter") << "Runes" << int(Qt::Key_Return);
+        QTest::newRow("entry with a trailing blank, Enter")
+            << "Sorted By: Weapons " << int(Qt::Key_Return);
+        QTest::newRow("the box's own first text, Enter")
+            << "Sort List By: All" << int(Qt::Key_Return);
+        QTest::newRow("a word's label, leaving") << "(3) Fury" << 0;
+        QTest::newRow("nothing, Enter") << "" << int(Qt::Key_Return);
     }
 
     void typedSortTextChangesNothing()
     {
         QFETCH(QString, typed);
         QFETCH(int, confirm);
-        frmRuneWord *window = ShowRuneWords();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QListWidget *list = window->lstWordList;
-        QComboBox *combo = window->cmbSorted;
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QVERIFY(QTest::qWaitForWindowActive(words.window));
+        QListWidget *list = words.list;
+        QComboBox *combo = words.sort;
         ClickEntry(list, RowOf(list, QStringLiteral("(3) Myth")));
-        const QString shown = window->txtInfo->toPlainText();
+        const QString shown = words.info->toPlainText();
 
         QLineEdit *field = combo->lineEdit();
         QTest::mouseClick(field, Qt::LeftButton);
-        field->selectAll();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, typed);
         if (confirm)
             QTest::keyClick(field, Qt::Key(confirm));
-        window->txtInfo->setFocus();
+        words.info->setFocus();
         QTRY_VERIFY(!combo->hasFocus());
 
         QCOMPARE(combo->count(), 6);
@@ -425,12 +460,12 @@ private slots:
         QCOMPARE(combo->currentText(), typed);
         QCOMPARE(Entries(list), ListFor(kAll));
         QCOMPARE(list->currentRow(), RowOf(list, QStringLiteral("(3) Myth")));
-        QCOMPARE(window->txtInfo->toPlainText(), shown);
+        QCOMPARE(words.info->toPlainText(), shown);
 
         // Choosing an entry afterwards still counts.
         ChooseInPopup(combo, kHelms);
         QCOMPARE(Entries(list), ListFor(kHelms));
-        QCOMPARE(window->txtInfo->toPlainText(), shown);
+        QCOMPARE(words.info->toPlainText(), shown);
     }
 
     void enterOnBuildingTheWordOpensTheRules_data()
@@ -446,11 +481,12 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        frmRuneWord *window = ShowRuneWords();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->cmdBuild->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), window->cmdBuild);
-        QTest::keyClick(window->cmdBuild, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QVERIFY(QTest::qWaitForWindowActive(words.window));
+        words.build->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), words.build);
+        QTest::keyClick(words.build, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QWidget *rules = Windows::Find(QStringLiteral("frmBuild"));
         QVERIFY(rules);
         QVERIFY(rules->isVisible());
@@ -458,14 +494,15 @@ private slots:
 
     void buildingTheWordTwiceLeavesOneRulesWindow()
     {
-        frmRuneWord *window = ShowRuneWords();
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmBuild")));
-        Click(window->cmdBuild);
+        Click(words.build);
         QWidget *rules = Windows::Find(QStringLiteral("frmBuild"));
         QVERIFY(rules);
         QVERIFY(rules->isVisible());
         QCOMPARE(rules->windowTitle(), QStringLiteral("Rune Building"));
-        Click(window->cmdBuild);
+        Click(words.build);
         QCOMPARE(Windows::Find(QStringLiteral("frmBuild")), rules);
         int shown = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())
@@ -473,44 +510,47 @@ private slots:
         QCOMPARE(shown, 1);
 
         // The rune word window stays open and usable.
-        QVERIFY(window->isVisible());
-        ClickEntry(window->lstWordList, 1);
-        QCOMPARE(window->txtInfo->toPlainText(), TextFor(window->lstWordList->item(1)->text()));
+        QVERIFY(words.window->isVisible());
+        ClickEntry(words.list, 1);
+        QCOMPARE(words.info->toPlainText(), TextFor(words.list->item(1)->text()));
     }
 
     void showingAgainKeepsEverything()
     {
-        frmRuneWord *window = ShowRuneWords();
-        ChooseInPopup(window->cmbSorted, kShields);
-        ClickEntry(window->lstWordList, 2);
-        const QString shown = window->txtInfo->toPlainText();
-        QCOMPARE(ShowRuneWords(), window);
-        QCOMPARE(window->cmbSorted->currentText(), kShields);
-        QCOMPARE(window->cmbSorted->count(), 6);
-        QCOMPARE(Entries(window->lstWordList), ListFor(kShields));
-        QCOMPARE(window->lstWordList->currentRow(), 2);
-        QCOMPARE(window->txtInfo->toPlainText(), shown);
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        ChooseInPopup(words.sort, kShields);
+        ClickEntry(words.list, 2);
+        const QString shown = words.info->toPlainText();
+        QCOMPARE(ShowRuneWords().window, words.window);
+        QCOMPARE(words.sort->currentText(), kShields);
+        QCOMPARE(words.sort->count(), 6);
+        QCOMPARE(Entries(words.list), ListFor(kShields));
+        QCOMPARE(words.list->currentRow(), 2);
+        QCOMPARE(words.info->toPlainText(), shown);
     }
 
     void closingAndReopeningStartsAfresh()
     {
-        QPointer<frmRuneWord> window = ShowRuneWords();
-        ChooseInPopup(window->cmbSorted, kSockets);
-        ClickEntry(window->lstWordList, 0);
-        QVERIFY(!window->txtInfo->toPlainText().isEmpty());
-        QVERIFY(window->close());
+        const WordWindow words = ShowRuneWords();
+        QVERIFY(words);
+        QPointer<frmRuneWord> window = words.window;
+        ChooseInPopup(words.sort, kSockets);
+        ClickEntry(words.list, 0);
+        QVERIFY(!words.info->toPlainText().isEmpty());
+        QVERIFY(words.window->close());
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmRuneWord")));
         QTRY_VERIFY(window.isNull());
 
-        frmRuneWord *fresh = ShowRuneWords();
+        const WordWindow fresh = ShowRuneWords();
         QVERIFY(fresh);
-        QCOMPARE(fresh->cmbSorted->count(), 6);
-        QCOMPARE(Entries(fresh->cmbSorted), SortEntries());
-        QCOMPARE(fresh->cmbSorted->currentIndex(), -1);
-        QCOMPARE(fresh->cmbSorted->currentText(), QStringLiteral("Sort List By: All"));
-        QCOMPARE(Entries(fresh->lstWordList), ListFor(kAll));
-        QVERIFY(fresh->lstWordList->selectedItems().isEmpty());
-        QCOMPARE(fresh->txtInfo->toPlainText(), QString());
+        QCOMPARE(fresh.sort->count(), 6);
+        QCOMPARE(Entries(fresh.sort), SortEntries());
+        QCOMPARE(fresh.sort->currentIndex(), -1);
+        QCOMPARE(fresh.sort->currentText(), QStringLiteral("Sort List By: All"));
+        QCOMPARE(Entries(fresh.list), ListFor(kAll));
+        QVERIFY(fresh.list->selectedItems().isEmpty());
+        QCOMPARE(fresh.info->toPlainText(), QString());
     }
 };
 

@@ -63,8 +63,11 @@ const QString kUpgrade = QStringLiteral("frmUp");
 const QString kBank = QStringLiteral("frmPics");
 const QString kCube = QStringLiteral("frmCube");
 
-// The windows the minimise step unloads; the others it leaves as they are.
-const QStringList kMinimiseUnloads{kRules, kGems, kRunes, kBank, kWords, kUpgrade, kNotes};
+// Whether a window is only ever loaded hidden (the picture bank): the user never sees it.
+bool NeverShown(const QString &name)
+{
+    return Windows::ReachOf(name) == Windows::Reach::LoadedOnly;
+}
 
 // The window each front screen button shows.
 const QHash<QString, QString> kFrontButtons{
@@ -315,7 +318,8 @@ bool Session::start(QString *failure)
         *failure = QStringLiteral("the front screen did not open");
         return false;
     }
-    if (!QTest::qWaitFor([front] { return front->frmRemote->isVisible(); })) {
+    auto *panel = Control<QWidget>(front, "frmRemote");
+    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); })) {
         *failure = QStringLiteral("the navigation panel did not appear");
         return false;
     }
@@ -330,7 +334,7 @@ QList<QWidget *> Session::reachable() const
     QList<QWidget *> windows;
     for (const QString &name : Windows::Names()) {
         QWidget *window = Windows::Find(name);
-        if (window && name != kBank && window->isVisible() && !window->isMinimized())
+        if (window && !NeverShown(name) && window->isVisible() && !window->isMinimized())
             windows << window;
     }
     return windows;
@@ -461,7 +465,8 @@ bool Session::clickFrontButton()
 bool Session::exitProgram()
 {
     auto *front = Windows::Find<frmFront>();
-    const QPoint point = front->Command8->mapTo(front, front->Command8->rect().center());
+    QPushButton *exit = Button(front, "Command8");
+    const QPoint point = exit->mapTo(front, exit->rect().center());
     note(QStringLiteral("click frmFront on the button Command8: the program ends"));
     ++counts_[QStringLiteral("program ends")];
     // The click comes inside the program's event loop, which the exit button ends. A loop still
@@ -483,7 +488,7 @@ bool Session::exitProgram()
     }
     // It ended at once: no window was unloaded or closed on the way.
     for (const QString &name : std::as_const(loaded_)) {
-        if (!Windows::IsLoaded(name) || (name != kBank && !Windows::Find(name)->isVisible())) {
+        if (!Windows::IsLoaded(name) || (!NeverShown(name) && !Windows::Find(name)->isVisible())) {
             fault_ = QStringLiteral("%1 was closed when the program ended").arg(name);
             return true;
         }
@@ -575,8 +580,9 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
             pressed = button;
     } else if (enter && window->objectName() == kFront) {
         auto *front = static_cast<frmFront *>(window);
-        if (front->Command3->isVisible() && front->Command3->isEnabled())
-            pressed = front->Command3;
+        QPushButton *gems = Button(front, "Command3");
+        if (gems->isVisible() && gems->isEnabled())
+            pressed = gems;
     }
     if (pressed && pressed->objectName() == kExitButton) {
         note(QStringLiteral("  (leaves out the key: it would press the exit button)"));
@@ -717,7 +723,7 @@ bool Session::showByName()
     // The program's own way to show a window: the only way to the cube recipes and the upgrading
     // guide, and a user's way back to any window (the picture bank is never shown).
     QStringList names = Windows::Names();
-    names.removeAll(kBank);
+    names.removeIf(NeverShown);
     names.sort();
     const QString name = names.at(pick(int(names.size())));
     note(QStringLiteral("show %1").arg(name));
@@ -817,7 +823,7 @@ void Session::minimiseStep()
 {
     frontMinimised_ = true;
     ++counts_[QStringLiteral("minimise steps")];
-    for (const QString &name : kMinimiseUnloads)
+    for (const QString &name : Windows::MinimiseStepUnloads())
         unloaded(name);
 }
 
@@ -987,7 +993,7 @@ bool Session::check(QString *failure)
             return false;
         }
         // Nothing that should be hidden is visible, and every other window stays shown.
-        if (window->isVisible() != (name != kBank)) {
+        if (window->isVisible() == NeverShown(name)) {
             *failure = QStringLiteral("%1 is %2visible")
                            .arg(name, window->isVisible() ? QString() : QStringLiteral("not "));
             return false;
@@ -1011,11 +1017,12 @@ bool Session::check(QString *failure)
                        .arg(front->isMinimized() ? QString() : QStringLiteral("not "));
         return false;
     }
-    if (front->Command4->isVisible() || front->Command4->isEnabled()) {
+    QPushButton *upgrade = Button(front, "Command4");
+    if (!upgrade || upgrade->isVisible() || upgrade->isEnabled()) {
         *failure = QStringLiteral("the upgrading guide's button can be seen or used");
         return false;
     }
-    if (!front->frmRemote->isVisible()) {
+    if (!Control<QWidget>(front, "frmRemote")->isVisible()) {
         *failure = QStringLiteral("the navigation panel disappeared");
         return false;
     }

@@ -31,6 +31,48 @@ frmPics *Bank()
     return Windows::Find<frmPics>();
 }
 
+// The guide's controls, by their object names.
+QListWidget *ItemList(const QWidget *guide)
+{
+    return Control<QListWidget>(guide, "cmbList");
+}
+Label *NamePre(const QWidget *guide)
+{
+    return Control<Label>(guide, "lblNamePre");
+}
+Label *NamePost(const QWidget *guide)
+{
+    return Control<Label>(guide, "lblNamePost");
+}
+Label *StatsPre(const QWidget *guide)
+{
+    return Control<Label>(guide, "lblPre");
+}
+Label *StatsPost(const QWidget *guide)
+{
+    return Control<Label>(guide, "lblPost");
+}
+QGroupBox *Frame1(const QWidget *guide)
+{
+    return Control<QGroupBox>(guide, "Frame1");
+}
+QGroupBox *Frame2(const QWidget *guide)
+{
+    return Control<QGroupBox>(guide, "Frame2");
+}
+Image *View(const QWidget *guide)
+{
+    return Control<Image>(guide, "imgView");
+}
+Image *View2(const QWidget *guide)
+{
+    return Control<Image>(guide, "imgView2");
+}
+Image *Arrow(const QWidget *guide)
+{
+    return Control<Image>(guide, "Image1");
+}
+
 QImage ImageOf(const Image *image)
 {
     return image->picture().toImage();
@@ -49,10 +91,10 @@ struct Shown {
     QRect viewPlace, view2Place;
 
     explicit Shown(const frmUp *guide)
-        : namePre(guide->lblNamePre->text()), namePost(guide->lblNamePost->text()),
-          pre(guide->lblPre->text()), post(guide->lblPost->text()), view(ImageOf(guide->imgView)),
-          view2(ImageOf(guide->imgView2)), viewPlace(guide->imgView->geometry()),
-          view2Place(guide->imgView2->geometry())
+        : namePre(NamePre(guide)->text()), namePost(NamePost(guide)->text()),
+          pre(StatsPre(guide)->text()), post(StatsPost(guide)->text()), view(ImageOf(View(guide))),
+          view2(ImageOf(View2(guide))), viewPlace(View(guide)->geometry()),
+          view2Place(View2(guide)->geometry())
     {
     }
     bool operator==(const Shown &) const = default;
@@ -63,16 +105,16 @@ struct Shown {
 void VerifyExample(const frmUp *guide)
 {
     const UpgradeExample &example = ExamplePair();
-    QCOMPARE(guide->lblNamePre->text(), QStringLiteral("Ancient Armor"));
-    QCOMPARE(guide->lblNamePost->text(), QStringLiteral("Ornate Armor"));
-    QCOMPARE(guide->lblPre->text(), example.StatsPre);
-    QCOMPARE(guide->lblPost->text(), example.StatsPost);
+    QCOMPARE(NamePre(guide)->text(), QStringLiteral("Ancient Armor"));
+    QCOMPARE(NamePost(guide)->text(), QStringLiteral("Ornate Armor"));
+    QCOMPARE(StatsPre(guide)->text(), example.StatsPre);
+    QCOMPARE(StatsPost(guide)->text(), example.StatsPost);
 
     const frmPics *bank = Bank();
     QVERIFY(bank);
-    const QImage armour = ImageOf(bank->img15);
+    const QImage armour = ImageOf(Control<Image>(bank, "img15"));
     QCOMPARE(SizeOf(armour), QSize(62, 91));
-    for (const Image *view : {guide->imgView, guide->imgView2}) {
+    for (const Image *view : {View(guide), View2(guide)}) {
         QCOMPARE(ImageOf(view), armour);
         // The box takes the picture's size, with its one-pixel border.
         QCOMPARE(view->size(), QSize(64, 93));
@@ -80,9 +122,9 @@ void VerifyExample(const frmUp *guide)
         QVERIFY(qAbs(view->x() - (frame->width() - view->width()) / 2.0) <= 1.0);
         QVERIFY(qAbs(view->y() - (frame->height() - view->height()) / 2.0) <= 1.0);
     }
-    QCOMPARE(guide->imgView->parentWidget(), guide->Frame1);
-    QCOMPARE(guide->imgView2->parentWidget(), guide->Frame2);
-    QCOMPARE(guide->imgView->pos(), guide->imgView2->pos());
+    QCOMPARE(View(guide)->parentWidget(), Frame1(guide));
+    QCOMPARE(View2(guide)->parentWidget(), Frame2(guide));
+    QCOMPARE(View(guide)->pos(), View2(guide)->pos());
 }
 
 } // namespace
@@ -155,32 +197,31 @@ private slots:
             QWidget *control;
             QRect place;
         } controls[] = {
-            {guide->cmbList, TwipRect(120, 120, 2175, 4935)},
-            {guide->lblNamePre, TwipRect(2400, 120, 3255, 495)},
-            {guide->lblNamePost, TwipRect(5880, 120, 3255, 495)},
-            {guide->Frame1, TwipRect(3240, 720, 1575, 2415)},
-            {guide->Image1, TwipRect(5520, 1800, 480, 480)},
-            {guide->Frame2, TwipRect(6720, 720, 1575, 2415)},
-            {guide->lblPre, TwipRect(2400, 3240, 3255, 1815)},
-            {guide->lblPost, TwipRect(5880, 3240, 3255, 1815)},
+            {ItemList(guide), TwipRect(120, 120, 2175, 4935)},
+            {NamePre(guide), TwipRect(2400, 120, 3255, 495)},
+            {NamePost(guide), TwipRect(5880, 120, 3255, 495)},
+            {Frame1(guide), TwipRect(3240, 720, 1575, 2415)},
+            {Arrow(guide), TwipRect(5520, 1800, 480, 480)},
+            {Frame2(guide), TwipRect(6720, 720, 1575, 2415)},
+            {StatsPre(guide), TwipRect(2400, 3240, 3255, 1815)},
+            {StatsPost(guide), TwipRect(5880, 3240, 3255, 1815)},
         };
         for (const auto &c : controls) {
             QCOMPARE(c.control->parentWidget(), guide);
             QCOMPARE(c.control->geometry(), c.place);
             QVERIFY(c.control->isVisible());
         }
-        QCOMPARE(Control<QListWidget>(guide, "cmbList"), guide->cmbList);
-        QCOMPARE(guide->Frame1->title(), QString());
-        QCOMPARE(guide->Frame2->title(), QString());
+        QCOMPARE(Frame1(guide)->title(), QString());
+        QCOMPARE(Frame2(guide)->title(), QString());
 
-        for (Label *name : {guide->lblNamePre, guide->lblNamePost}) {
+        for (Label *name : {NamePre(guide), NamePost(guide)}) {
             QCOMPARE(name->font().pixelSize(), 24); // 18 pt
             QVERIFY(name->font().bold());
             QCOMPARE(name->frameShape(), QFrame::Box);
             QVERIFY(name->alignment().testFlag(Qt::AlignHCenter));
             QVERIFY(!name->autoFillBackground()); // transparent
         }
-        for (Label *stats : {guide->lblPre, guide->lblPost}) {
+        for (Label *stats : {StatsPre(guide), StatsPost(guide)}) {
             QCOMPARE(stats->frameShape(), QFrame::Box);
             QVERIFY(stats->alignment().testFlag(Qt::AlignHCenter));
             QVERIFY(stats->autoFillBackground());
@@ -188,13 +229,13 @@ private slots:
         }
 
         // The arrow: a 32 x 32 picture of its own.
-        QCOMPARE(SizeOf(ImageOf(guide->Image1)), QSize(32, 32));
-        QCOMPARE(ImageOf(guide->Image1), Picture(QStringLiteral("upgrade/arrow32.png")).toImage());
+        QCOMPARE(SizeOf(ImageOf(Arrow(guide))), QSize(32, 32));
+        QCOMPARE(ImageOf(Arrow(guide)), Picture(QStringLiteral("upgrade/arrow32.png")).toImage());
 
         // Only the list takes the focus.
         for (QWidget *w : guide->findChildren<QWidget *>()) {
             if (w->focusPolicy() != Qt::NoFocus)
-                QVERIFY2(w == guide->cmbList || guide->cmbList->isAncestorOf(w),
+                QVERIFY2(w == ItemList(guide) || ItemList(guide)->isAncestorOf(w),
                          qPrintable(w->objectName()));
         }
     }
@@ -205,7 +246,7 @@ private slots:
         frmUp *guide = ShowGuide();
         VerifyExample(guide);
 
-        QListWidget *list = guide->cmbList;
+        QListWidget *list = ItemList(guide);
         QCOMPARE(list->count(), 155);
         for (int i = 0; i < list->count(); ++i)
             QCOMPARE(list->item(i)->text(), UpgradeList().at(i));
@@ -224,12 +265,12 @@ private slots:
     {
         QFETCH(bool, closeBox);
         frmUp *guide = ShowGuide();
-        guide->cmbList->setCurrentRow(5);
+        ClickEntry(ItemList(guide), 5);
 
         // Shown again while open: the same window, unchanged.
         QCOMPARE(ShowGuide(), guide);
-        QCOMPARE(guide->cmbList->count(), 155);
-        QCOMPARE(guide->cmbList->currentRow(), 5);
+        QCOMPARE(ItemList(guide)->count(), 155);
+        QCOMPARE(ItemList(guide)->currentRow(), 5);
 
         if (closeBox)
             QVERIFY(guide->close());
@@ -241,8 +282,8 @@ private slots:
         const frmPics *bank = Bank();
 
         guide = ShowGuide();
-        QCOMPARE(guide->cmbList->count(), 155);
-        QVERIFY(guide->cmbList->selectedItems().isEmpty());
+        QCOMPARE(ItemList(guide)->count(), 155);
+        QVERIFY(ItemList(guide)->selectedItems().isEmpty());
         QCOMPARE(Bank(), bank);
         VerifyExample(guide);
     }
@@ -263,7 +304,7 @@ private slots:
         QFETCH(int, row);
         frmUp *guide = ShowGuide();
         const Shown before(guide);
-        QListWidget *list = guide->cmbList;
+        QListWidget *list = ItemList(guide);
 
         QListWidgetItem *item = list->item(row);
         list->scrollToItem(item);
@@ -283,7 +324,7 @@ private slots:
     {
         frmUp *guide = ShowGuide();
         QVERIFY(QTest::qWaitForWindowActive(guide));
-        QListWidget *list = guide->cmbList;
+        QListWidget *list = ItemList(guide);
         QTRY_VERIFY(list->hasFocus());
         QVERIFY(list->selectedItems().isEmpty());
         const Shown before(guide);
@@ -298,12 +339,12 @@ private slots:
     {
         frmUp *guide = ShowGuide();
         const Shown before(guide);
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 guide->imgView, guide->imgView2, guide->Image1, guide->lblNamePre,
-                 guide->lblNamePost, guide->lblPre, guide->lblPost})
+        for (QWidget *w : std::initializer_list<QWidget *>{View(guide), View2(guide), Arrow(guide),
+                                                           NamePre(guide), NamePost(guide),
+                                                           StatsPre(guide), StatsPost(guide)})
             Click(w);
         QCOMPARE(Shown(guide), before);
-        QVERIFY(guide->cmbList->selectedItems().isEmpty());
+        QVERIFY(ItemList(guide)->selectedItems().isEmpty());
     }
 
     // ---- the bank
@@ -402,34 +443,36 @@ private slots:
                          Picture(QStringLiteral("runes/%1.png").arg(runes.at(n - 1))).toImage());
             }
         }
-        QCOMPARE(bank->Image34->geometry(), TwipRect(120, 3720, 2745, 2745));
-        QVERIFY(bank->Image34->hasScaledContents());
-        QCOMPARE(SizeOf(ImageOf(bank->Image34)), QSize(175, 175));
-        QCOMPARE(ImageOf(bank->Image34), Picture(QStringLiteral("gems/board.png")).toImage());
+        QCOMPARE(Control<Image>(bank, "Image34")->geometry(), TwipRect(120, 3720, 2745, 2745));
+        QVERIFY(Control<Image>(bank, "Image34")->hasScaledContents());
+        QCOMPARE(SizeOf(ImageOf(Control<Image>(bank, "Image34"))), QSize(175, 175));
+        QCOMPARE(ImageOf(Control<Image>(bank, "Image34")),
+                 Picture(QStringLiteral("gems/board.png")).toImage());
 
         // The three empty frames lie above the board.
         const QList<QObject *> &order = bank->children();
-        for (Label *frame : {bank->Label5, bank->Label6, bank->Label7}) {
+        for (Label *frame : {Control<Label>(bank, "Label5"), Control<Label>(bank, "Label6"),
+                             Control<Label>(bank, "Label7")}) {
             QVERIFY(frame->text().isEmpty());
             QCOMPARE(frame->frameShape(), QFrame::Box);
             QVERIFY(!frame->autoFillBackground());
-            QVERIFY(order.indexOf(frame) > order.indexOf(bank->Image34));
+            QVERIFY(order.indexOf(frame) > order.indexOf(Control<Image>(bank, "Image34")));
         }
-        QCOMPARE(bank->Label4->text(), QStringLiteral("Chipped: T, A, S, R,  E"));
-        QCOMPARE(bank->Label4->geometry(), TwipRect(3360, 3120, 1935, 255));
+        QCOMPARE(Control<Label>(bank, "Label4")->text(), QStringLiteral("Chipped: T, A, S, R,  E"));
+        QCOMPARE(Control<Label>(bank, "Label4")->geometry(), TwipRect(3360, 3120, 1935, 255));
     }
 
     // ---- with the front screen
 
     void hiddenButtonShowsTheGuide()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
-        QVERIFY(!front->Command4->isVisible());
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
+        QVERIFY(!Button(front, "Command4")->isVisible());
         // Were the button ever offered, it would open the guide.
-        front->Command4->setEnabled(true);
-        front->Command4->setVisible(true);
-        Click(front->Command4);
+        Button(front, "Command4")->setEnabled(true);
+        Button(front, "Command4")->setVisible(true);
+        Click(Button(front, "Command4"));
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmUp")));
         QVERIFY(Windows::Find(QStringLiteral("frmUp"))->isVisible());
         QVERIFY(!Bank()->isVisible());
@@ -437,13 +480,13 @@ private slots:
 
     void minimiseStepUnloadsGuideAndBank()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
-        QTRY_VERIFY(front->frmRemote->isVisible());
+        frmFront *front = ShowFrontWithPanel();
+        QVERIFY(front);
         frmUp *guide = ShowGuide();
-        guide->cmbList->setCurrentRow(20);
+        ClickEntry(ItemList(guide), 20);
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
 
-        Click(front->Command7);
+        Click(Button(front, "Command7"));
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmUp")));
         QVERIFY(!Windows::IsLoaded(QStringLiteral("frmPics")));
 
@@ -452,8 +495,8 @@ private slots:
         QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
         QVERIFY(!Bank()->isVisible());
         VerifyExample(guide);
-        QCOMPARE(guide->cmbList->count(), 155);
-        QVERIFY(guide->cmbList->selectedItems().isEmpty());
+        QCOMPARE(ItemList(guide)->count(), 155);
+        QVERIFY(ItemList(guide)->selectedItems().isEmpty());
     }
 };
 

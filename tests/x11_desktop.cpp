@@ -249,7 +249,8 @@ private:
         auto *shown = static_cast<frmFront *>(Windows::Show(QStringLiteral("frmFront")));
         if (!QTest::qWaitForWindowActive(shown, kPatience))
             qWarning("the front screen did not become active");
-        if (!QTest::qWaitFor([shown] { return shown->frmRemote->isVisible(); }, kPatience))
+        auto *panel = Control<QWidget>(shown, "frmRemote");
+        if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }, kPatience))
             qWarning("the panel did not show");
         return shown;
     }
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(types.contains(Atom("_NET_WM_WINDOW_TYPE_NORMAL")));
         QVERIFY(Values(Id(front), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).isEmpty());
 
-        ClickAndWait(front, front->Command1);
+        ClickAndWait(front, Button(front, "Command1"));
         QWidget *runes = Windows::Find(QStringLiteral("frmMain"));
         QVERIFY(runes);
         QVERIFY(QTest::qWaitForWindowExposed(runes, kPatience));
@@ -317,15 +318,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
 
         const struct {
-            QPushButton *button;
+            const char *button;
             const char *window;
         } opened[] = {
-            {front->Command1, "frmMain"}, {front->Command2, "frmRuneWord"},
-            {front->Command3, "frmGemz"}, {front->Command5, "frmMerc"},
-            {front->Command9, "frmHelp"},
+            {"Command1", "frmMain"}, {"Command2", "frmRuneWord"}, {"Command3", "frmGemz"},
+            {"Command5", "frmMerc"}, {"Command9", "frmHelp"},
         };
         for (const auto &step : opened) {
-            ClickAndWait(front, step.button);
+            ClickAndWait(front, Button(front, step.button));
             QWidget *window = Windows::Find(QLatin1String(step.window));
             QVERIFY2(window, step.window);
             QVERIFY(QTest::qWaitForWindowExposed(window, kPatience));
@@ -335,13 +335,14 @@ private slots:
 
         // The background, the title, the panel between its buttons, and a button that only
         // brings an open window to the front.
-        ClickAndWait(front, front->imgBg, QPoint(4, front->height() - 4));
+        ClickAndWait(front, Control<QWidget>(front, "imgBg"), QPoint(4, front->height() - 4));
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
-        ClickAndWait(front, front->lblName, QPoint(4, 4));
+        ClickAndWait(front, Control<QWidget>(front, "lblName"), QPoint(4, 4));
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
-        ClickAndWait(front, front->frmRemote, QPoint(front->frmRemote->width() / 2, 2));
+        auto *panel = Control<QWidget>(front, "frmRemote");
+        ClickAndWait(front, panel, QPoint(panel->width() / 2, 2));
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
-        ClickAndWait(front, front->Command1);
+        ClickAndWait(front, Button(front, "Command1"));
         expected.move(expected.indexOf(QStringLiteral("frmMain")), expected.size() - 1);
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
 
@@ -352,11 +353,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gems->isActiveWindow(), kPatience);
         expected.move(expected.indexOf(u"frmGemz"_s), expected.size() - 1);
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
-        ClickAndWait(front, front->imgBg, QPoint(4, front->height() - 4));
+        ClickAndWait(front, Control<QWidget>(front, "imgBg"), QPoint(4, front->height() - 4));
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
 
         // "Version 1.0" opens the notes on top of everything.
-        ClickAndWait(front, front->Command6);
+        ClickAndWait(front, Button(front, "Command6"));
         QWidget *notes = Windows::Find(QStringLiteral("frmNotes"));
         QVERIFY(notes);
         QVERIFY(QTest::qWaitForWindowExposed(notes, kPatience));
@@ -370,13 +371,13 @@ private slots:
     void minimisedAndRestoredFromTheTaskbar()
     {
         front = ShowFront();
-        ClickAndWait(front, front->Command9);
-        ClickAndWait(front, front->Command5);
-        ClickAndWait(front, front->Command1);
+        ClickAndWait(front, Button(front, "Command9"));
+        ClickAndWait(front, Button(front, "Command5"));
+        ClickAndWait(front, Button(front, "Command1"));
         QTRY_COMPARE_WITH_TIMEOUT(
             Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}), kPatience);
 
-        ClickAndWait(front, front->Command7);
+        ClickAndWait(front, Button(front, "Command7"));
         QTRY_VERIFY_WITH_TIMEOUT(front->isMinimized(), kPatience);
         // Minimised, it has a taskbar entry to be brought back from.
         QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{QStringLiteral("HIDDEN")}, kPatience);

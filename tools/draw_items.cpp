@@ -76,6 +76,25 @@ void Part(QPainter &p, const QPainterPath &path, const QBrush &fill,
     p.drawPath(path);
 }
 
+// Mail over the whole width from `top` down to `bottom`: rows of rings three pixels apart, every
+// other row shifted by half a ring, each ring drawn as its upper arc and, when a pen is given for
+// it, its lower arc.
+void MailRings(QPainter &p, int top, int bottom, const QPen &upper, const QPen &lower = Qt::NoPen)
+{
+    p.setBrush(Qt::NoBrush);
+    for (int y = top; y < bottom; y += 3) {
+        for (int x = 0; x < 64; x += 4) {
+            const QRectF ring(x + (y / 3 % 2) * 2, y, 4, 3);
+            p.setPen(upper);
+            p.drawArc(ring, 0, 180 * 16);
+            if (lower.style() != Qt::NoPen) {
+                p.setPen(lower);
+                p.drawArc(ring, 180 * 16, 180 * 16);
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Body armours, 62 x 91
 
@@ -233,15 +252,7 @@ void MailArmour(QPainter &p, const QColor &metal, int kind)
                 }
             }
         } else {
-            p.setBrush(Qt::NoBrush);
-            for (int y = 5; y < 91; y += 3) {
-                for (int x = 0; x < 64; x += 4) {
-                    p.setPen(QPen(metal.lighter(160), 0.8));
-                    p.drawArc(QRectF(x + (y / 3 % 2) * 2, y, 4, 3), 0, 180 * 16);
-                    p.setPen(QPen(metal.darker(200), 0.8));
-                    p.drawArc(QRectF(x + (y / 3 % 2) * 2, y, 4, 3), 180 * 16, 180 * 16);
-                }
-            }
+            MailRings(p, 5, 91, QPen(metal.lighter(160), 0.8), QPen(metal.darker(200), 0.8));
         }
         // Light from the upper left over the whole shirt.
         QLinearGradient light(0, 0, 62, 0);
@@ -316,13 +327,7 @@ void PlateArmour(QPainter &p, const PlateStyle &style)
     Part(p, body, Metal(2, 60, style.steel), [&] {
         if (style.mailSkirt) {
             p.fillRect(QRectF(0, 60, 62, 31), style.steel.darker(150));
-            p.setBrush(Qt::NoBrush);
-            for (int y = 60; y < 91; y += 3) {
-                for (int x = 0; x < 64; x += 4) {
-                    p.setPen(QPen(style.steel.lighter(130), 0.7));
-                    p.drawArc(QRectF(x + (y / 3 % 2) * 2, y, 4, 3), 0, 180 * 16);
-                }
-            }
+            MailRings(p, 60, 91, QPen(style.steel.lighter(130), 0.7));
         } else {
             // The skirt: overlapping plates.
             for (double y : {62.0, 70.0, 78.0}) {
@@ -568,15 +573,7 @@ void ChainGlove(QPainter &p)
 {
     const QColor steel(160, 162, 172);
     Part(p, GlovePath(false), steel.darker(150), [&] {
-        p.setBrush(Qt::NoBrush);
-        for (int y = 0; y < 63; y += 3) {
-            for (int x = 0; x < 64; x += 4) {
-                p.setPen(QPen(steel.lighter(140), 0.8));
-                p.drawArc(QRectF(x + (y / 3 % 2) * 2, y, 4, 3), 0, 180 * 16);
-                p.setPen(QPen(steel.darker(220), 0.7));
-                p.drawArc(QRectF(x + (y / 3 % 2) * 2, y, 4, 3), 180 * 16, 180 * 16);
-            }
-        }
+        MailRings(p, 0, 63, QPen(steel.lighter(140), 0.8), QPen(steel.darker(220), 0.7));
         QLinearGradient light(10, 0, 52, 0);
         light.setColorAt(0, QColor(0, 0, 0, 90));
         light.setColorAt(0.4, QColor(255, 255, 255, 60));
@@ -944,22 +941,30 @@ void Buckler(QPainter &p)
     Boss(p, c, 6.5, Metal(24, 38, steel));
 }
 
+// Wooden planks side by side, the first in `first` and each next one a plank's width to the
+// right; the grain light in the middle of each plank, darker at its left edge by `leftEdge` per
+// cent and at its right by 140.
+void Planks(QPainter &p, const QColor &wood, int count, const QRectF &first, int leftEdge)
+{
+    for (int i = 0; i < count; ++i) {
+        const QRectF plank = first.translated(i * first.width(), 0);
+        QLinearGradient grain(plank.left(), 0, plank.right(), 0);
+        grain.setColorAt(0, wood.darker(leftEdge));
+        grain.setColorAt(0.5, wood.lighter(115));
+        grain.setColorAt(1, wood.darker(140));
+        p.setPen(QPen(wood.darker(220), 0.8));
+        p.setBrush(grain);
+        p.drawRect(plank);
+    }
+}
+
 void RoundWoodShield(QPainter &p)
 {
     const QPointF c(31, 59);
     const QColor wood(150, 95, 50);
     Part(p, Disc(c, 29), QColor(90, 90, 96), [&] {
         // Planks inside an iron rim.
-        for (int i = 0; i < 6; ++i) {
-            const double x = 4 + i * 9;
-            QLinearGradient grain(x, 0, x + 9, 0);
-            grain.setColorAt(0, wood.darker(120));
-            grain.setColorAt(0.5, wood.lighter(115));
-            grain.setColorAt(1, wood.darker(140));
-            p.setPen(QPen(wood.darker(220), 0.8));
-            p.setBrush(grain);
-            p.drawRect(QRectF(x, 32, 9, 54));
-        }
+        Planks(p, wood, 6, QRectF(4, 32, 9, 54), 120);
         p.setPen(QPen(QColor(60, 60, 66), 3.0));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, 27.5, 27.5);
@@ -1064,16 +1069,7 @@ void TallWoodShield(QPainter &p)
     QPainterPath shield;
     shield.addRoundedRect(QRectF(6, 3, 50, 112), 6, 6);
     Part(p, shield, wood, [&] {
-        for (int i = 0; i < 5; ++i) {
-            const double x = 6 + i * 10;
-            QLinearGradient grain(x, 0, x + 10, 0);
-            grain.setColorAt(0, wood.darker(125));
-            grain.setColorAt(0.5, wood.lighter(115));
-            grain.setColorAt(1, wood.darker(140));
-            p.setPen(QPen(wood.darker(220), 0.8));
-            p.setBrush(grain);
-            p.drawRect(QRectF(x, 0, 10, 118));
-        }
+        Planks(p, wood, 5, QRectF(6, 0, 10, 118), 125);
         QPainterPath lozenge;
         lozenge.moveTo(31, 22);
         lozenge.lineTo(50, 59);

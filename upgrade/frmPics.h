@@ -3,34 +3,38 @@
 #pragma once
 
 #include "base/form.h"
+#include "runes/modInfo.h"
+
+#include <QPixmap>
+
+#include <array>
 
 class Image;
 class Label;
 class QFrame;
+
+// The item pictures, numbered from 1: body armours 1 to 15, belts 16 to 20, gloves 21 to 25,
+// circlets 26 to 29, helms 30 to 37 and shields 38 to 45.
+constexpr int ItemPictureCount = 45;
+// The ornate plate armour among the body armours.
+constexpr int OrnatePlatePicture = 15;
 
 class frmPics : public Form {
     Q_OBJECT
 public:
     frmPics();
 
-    // Item pictures: body armours, belts, gloves, circlets, helms and shields.
-    Image *img1, *img2, *img3, *img4, *img5, *img6, *img7, *img8, *img9, *img10, *img11, *img12,
-        *img13, *img14, *img15;                   // body armours; img15 the ornate plate
-    Image *img16, *img17, *img18, *img19, *img20; // belts
-    Image *img21, *img22, *img23, *img24, *img25; // gloves
-    Image *img26, *img27, *img28, *img29;         // circlets
-    Image *img30, *img31, *img32, *img33, *img34, *img35, *img36, *img37; // helms
-    Image *img38, *img39, *img40, *img41, *img42, *img43, *img44, *img45; // shields
+    // Item picture 1 to 45.
+    QPixmap itemPicture(int number) const;
 
-    // The rune icons, first rune to last, and the gem board.
-    Image *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10,
-        *Image11, *Image12, *Image13, *Image14, *Image15, *Image16, *Image17, *Image18, *Image19,
-        *Image20, *Image21, *Image22, *Image23, *Image24, *Image25, *Image26, *Image27, *Image28,
-        *Image29, *Image30, *Image31, *Image32, *Image33;
-    Image *Image34;
-
+private:
+    // From the bottom of the stacking order up; the object names in quotes.
+    std::array<Image *, ItemPictureCount> itemPictures{}; // "img1" to "img45"
+    std::array<Image *, RuneCount> runeIcons{};           // "Image1" to "Image33", rune order
+    Image *gemBoard;                                      // "Image34"
     // Markings beside the rune rows and over the gem board.
-    QFrame *Line1, *Line2;
-    QWidget *Shape1, *Shape2, *Shape3;
-    Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7;
+    std::array<QFrame *, 2> rowRules{};   // "Line1", "Line2"
+    std::array<QWidget *, 3> tierMarks{}; // "Shape1" to "Shape3": green, yellow, red circles
+    std::array<Label *, 4> gemRowNotes{}; // "Label1" to "Label4"
+    std::array<Label *, 3> boardFrames{}; // "Label5" to "Label7", empty frames over the board
 };

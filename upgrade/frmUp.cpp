@@ -40,60 +40,62 @@ frmUp::frmUp(const frmPics &bank)
     setWindowIcon(BookIcon());
 
     // Unsorted, and nothing happens when an entry is selected.
-    cmbList = new ListBox(this, "cmbList", TwipRect(120, 120, 2175, 4935));
-    cmbList->setAccessibleName(QStringLiteral("Base items"));
+    itemList = new ListBox(this, "cmbList", TwipRect(120, 120, 2175, 4935));
+    itemList->setAccessibleName(QStringLiteral("Base items"));
 
     const QFont nameFont = MsSansSerif(18, true);
-    lblNamePre = (new Label(this, "lblNamePre", QString(), TwipRect(2400, 120, 3255, 495)))
+    nameBefore = (new Label(this, "lblNamePre", QString(), TwipRect(2400, 120, 3255, 495)))
                      ->bordered()
                      ->centred()
                      ->withFont(nameFont);
-    lblNamePost = (new Label(this, "lblNamePost", QString(), TwipRect(5880, 120, 3255, 495)))
-                      ->bordered()
-                      ->centred()
-                      ->withFont(nameFont);
+    nameAfter = (new Label(this, "lblNamePost", QString(), TwipRect(5880, 120, 3255, 495)))
+                    ->bordered()
+                    ->centred()
+                    ->withFont(nameFont);
 
-    Frame1 = MakeFrame(this, "Frame1", TwipRect(3240, 720, 1575, 2415));
-    imgView =
-        (new Image(Frame1, "imgView", TwipRect(240, 360, 1095, 1815)))->bordered()->autoSized();
-    imgView->setAccessibleName(QStringLiteral("Item before upgrading"));
+    frameBefore = MakeFrame(this, "Frame1", TwipRect(3240, 720, 1575, 2415));
+    pictureBefore = (new Image(frameBefore, "imgView", TwipRect(240, 360, 1095, 1815)))
+                        ->bordered()
+                        ->autoSized();
+    pictureBefore->setAccessibleName(QStringLiteral("Item before upgrading"));
 
-    Image1 = new Image(this, "Image1", TwipRect(5520, 1800, 480, 480));
-    Image1->setPicture(Picture(QStringLiteral("upgrade/arrow32.png")));
-    Image1->setAccessibleName(QStringLiteral("Arrow"));
-    Image1->setAccessibleDescription(
+    arrow = new Image(this, "Image1", TwipRect(5520, 1800, 480, 480));
+    arrow->setPicture(Picture(QStringLiteral("upgrade/arrow32.png")));
+    arrow->setAccessibleName(QStringLiteral("Arrow"));
+    arrow->setAccessibleDescription(
         QStringLiteral("From the item before upgrading to the item after upgrading"));
 
-    Frame2 = MakeFrame(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
-    imgView2 =
-        (new Image(Frame2, "imgView2", TwipRect(240, 360, 1095, 1815)))->bordered()->autoSized();
-    imgView2->setAccessibleName(QStringLiteral("Item after upgrading"));
+    frameAfter = MakeFrame(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
+    pictureAfter = (new Image(frameAfter, "imgView2", TwipRect(240, 360, 1095, 1815)))
+                       ->bordered()
+                       ->autoSized();
+    pictureAfter->setAccessibleName(QStringLiteral("Item after upgrading"));
 
-    lblPre = (new Label(this, "lblPre", QString(), TwipRect(2400, 3240, 3255, 1815)))
-                 ->backColour(Colour::White)
-                 ->bordered()
-                 ->centred();
-    lblPost = (new Label(this, "lblPost", QString(), TwipRect(5880, 3240, 3255, 1815)))
-                  ->backColour(Colour::White)
-                  ->bordered()
-                  ->centred();
+    statsBefore = (new Label(this, "lblPre", QString(), TwipRect(2400, 3240, 3255, 1815)))
+                      ->backColour(Colour::White)
+                      ->bordered()
+                      ->centred();
+    statsAfter = (new Label(this, "lblPost", QString(), TwipRect(5880, 3240, 3255, 1815)))
+                     ->backColour(Colour::White)
+                     ->bordered()
+                     ->centred();
 
     LoadStep(bank);
 }
 
 void frmUp::LoadStep(const frmPics &bank)
 {
-    const QPixmap picture = bank.img15->picture();
+    const QPixmap picture = bank.itemPicture(OrnatePlatePicture);
 
-    ShowCentred(imgView, Frame1, picture);
-    ShowCentred(imgView2, Frame2, picture);
+    ShowCentred(pictureBefore, frameBefore, picture);
+    ShowCentred(pictureAfter, frameAfter, picture);
 
     const UpgradeExample &example = ExamplePair();
-    lblNamePre->setText(example.NamePre);
-    lblNamePost->setText(example.NamePost);
-    lblPre->setText(example.StatsPre);
-    lblPost->setText(example.StatsPost);
+    nameBefore->setText(example.NamePre);
+    nameAfter->setText(example.NamePost);
+    statsBefore->setText(example.StatsPre);
+    statsAfter->setText(example.StatsPost);
 
     for (const QString &entry : UpgradeList())
-        cmbList->addItem(entry);
+        itemList->addItem(entry);
 }

@@ -16,17 +16,18 @@ public:
     // The picture bank the guide reads its pictures from: loaded, never shown.
     explicit frmUp(const frmPics &bank);
 
-    QListWidget *cmbList; // a list box, whatever its name says
-    Label *lblNamePre;
-    Label *lblNamePost;
-    QGroupBox *Frame1;
-    Image *imgView; // inside Frame1
-    Image *Image1;  // the arrow from the left column to the right
-    QGroupBox *Frame2;
-    Image *imgView2; // inside Frame2
-    Label *lblPre;
-    Label *lblPost;
-
 private:
     void LoadStep(const frmPics &bank);
+
+    // The object names in quotes.
+    QListWidget *itemList;  // "cmbList", a list box, whatever its name says
+    Label *nameBefore;      // "lblNamePre"
+    Label *nameAfter;       // "lblNamePost"
+    QGroupBox *frameBefore; // "Frame1"
+    Image *pictureBefore;   // "imgView", inside frameBefore
+    Image *arrow;           // "Image1", from the left column to the right
+    QGroupBox *frameAfter;  // "Frame2"
+    Image *pictureAfter;    // "imgView2", inside frameAfter
+    Label *statsBefore;     // "lblPre"
+    Label *statsAfter;      // "lblPost"
 };
