@@ -9,6 +9,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextOption>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -245,5 +248,20 @@ QTextEdit *TextBox(QWidget *parent, const char *name, QRect twips, const QString
     box->setGeometry(twips);
     box->setAcceptRichText(false);
     box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QTextEdit *CentredTextBox(QWidget *parent, const char *name, QRect twips,
+                          const QString &accessibleName)
+{
+    QTextEdit *box = TextBox(parent, name, twips, accessibleName);
+    box->setTabChangesFocus(true);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextOption centred = box->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDefaultTextOption(centred);
     return box;
 }

@@ -131,3 +131,8 @@ QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
 // A text box of several lines as the windows use it: plain text only, typed or set, and named for
 // assistive tools by what it shows.
 QTextEdit *TextBox(QWidget *parent, const char *name, QRect twips, const QString &accessibleName);
+
+// A text box for a catalogue's text: every line centred (the ones the user types too), wrapped at
+// the box's width, a vertical scroll bar always, and Tab moving on to the next control.
+QTextEdit *CentredTextBox(QWidget *parent, const char *name, QRect twips,
+                          const QString &accessibleName);

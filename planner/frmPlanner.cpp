@@ -171,19 +171,9 @@ frmPlanner::frmPlanner()
     connect(resultList, &QTreeWidget::itemSelectionChanged, this, &frmPlanner::showChosenWord);
 
     // The chosen word: its text as the rune word window shows it, then what to do.
-    wordInfo = new QTextEdit(this);
-    wordInfo->setObjectName(u"txtInfo"_s);
-    wordInfo->setGeometry(TwipRect(6720, 3900, 5340, 4140));
+    wordInfo = CentredTextBox(this, "txtInfo", TwipRect(6720, 3900, 5340, 4140),
+                              u"Chosen rune word and what to do"_s);
     wordInfo->setReadOnly(true);
-    wordInfo->setTabChangesFocus(true);
-    wordInfo->setLineWrapMode(QTextEdit::WidgetWidth);
-    wordInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    wordInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QTextOption centred = wordInfo->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    wordInfo->document()->setDefaultTextOption(centred);
-    wordInfo->setAccessibleName(u"Chosen rune word and what to do"_s);
 
     // The keyboard goes from the counts to the search, the filters, the list and the text.
     QWidget *previous = runeCounts.front();

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QTextOption>
 
 frmRuneWord::frmRuneWord()
     : Form("frmRuneWord", QStringLiteral("Rune Word Encyclopedia"), 8415, 5775, Border::FixedSingle,
@@ -26,17 +25,8 @@ frmRuneWord::frmRuneWord()
     sortBox = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315),
                                QStringLiteral("Sort list"));
 
-    wordInfo = TextBox(this, "txtInfo", TwipRect(2400, 120, 5895, 5535),
-                       QStringLiteral("Rune word information"));
-    wordInfo->setTabChangesFocus(true);
-    wordInfo->setLineWrapMode(QTextEdit::WidgetWidth);
-    wordInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    wordInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Every line centred, the ones the user types included.
-    QTextOption centred = wordInfo->document()->defaultTextOption();
-    centred.setAlignment(Qt::AlignHCenter);
-    centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    wordInfo->document()->setDefaultTextOption(centred);
+    wordInfo = CentredTextBox(this, "txtInfo", TwipRect(2400, 120, 5895, 5535),
+                              QStringLiteral("Rune word information"));
 
     rulesButton = new QPushButton(QStringLiteral("Building The Word"), this);
     rulesButton->setObjectName(QStringLiteral("cmdBuild"));
