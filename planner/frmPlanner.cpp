@@ -23,22 +23,32 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A count of runes: digits only, and a number past the largest count becomes the largest.
+// A count of runes: digits only, a number past the largest count becomes the largest, and a
+// count typed away (an empty box) is none.
 class CountBox : public QSpinBox {
 public:
     explicit CountBox(QWidget *parent) : QSpinBox(parent) { setRange(0, MaxOwnedRunes); }
 
 protected:
+    int valueFromText(const QString &text) const override
+    {
+        return text.isEmpty() ? 0 : QSpinBox::valueFromText(text);
+    }
+
     QValidator::State validate(QString &input, int &pos) const override
     {
-        bool number = false;
-        const qlonglong value = input.toLongLong(&number);
-        if (number && !input.startsWith(u'-') && !input.startsWith(u'+') && value > maximum()) {
+        if (input.isEmpty())
+            return QValidator::Acceptable;
+        // Digits only: no letters, no signs, no blanks.
+        if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
+            return QValidator::Invalid;
+        bool fits = false;
+        const qlonglong count = input.toLongLong(&fits);
+        if (!fits || count > maximum()) {
             input = QString::number(maximum());
             pos = int(input.size());
-            return QValidator::Acceptable;
         }
-        return QSpinBox::validate(input, pos);
+        return QValidator::Acceptable;
     }
 };
 

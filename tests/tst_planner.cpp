@@ -244,7 +244,10 @@ private slots:
         QTest::newRow("letters after digits") << u"12x"_s << 12;
         QTest::newRow("a sign is refused") << u"-5"_s << 5;
         QTest::newRow("past the range: the largest") << u"150"_s << 99;
-        QTest::newRow("far past the range") << u"99999"_s << 99;
+        QTest::newRow("far past the range") << u"99999999999999999999999"_s << 99;
+        QTest::newRow("leading zeros") << u"007"_s << 7;
+        QTest::newRow("signs are refused") << u"+-+3"_s << 3;
+        QTest::newRow("blanks are refused") << u" 4 "_s << 4;
     }
 
     void typingACount()
@@ -255,6 +258,21 @@ private slots:
         TypeCount(planner, u"Jah"_s, typed);
         QCOMPARE(Count(planner, RuneNumber(u"Jah"_s))->value(), count);
         QCOMPARE(Count(planner, RuneNumber(u"Jah"_s))->text(), QString::number(count));
+    }
+
+    // A count typed away is none, at once: the list follows before the user leaves the box.
+    void anEmptiedCountIsNone()
+    {
+        frmPlanner *planner = ShowPlanner();
+        TypeCount(planner, u"Jah"_s, u"3"_s);
+        QSpinBox *jah = Count(planner, RuneNumber(u"Jah"_s));
+        jah->setFocus(Qt::TabFocusReason);
+        jah->selectAll();
+        QTest::keyClick(jah, Qt::Key_Backspace);
+        QCOMPARE(jah->value(), 0);
+        QCOMPARE(StatusOf(planner, u"(3) Enigma"_s), u"Needs Ith, Ber, Jah"_s);
+        QTest::keyClick(jah, Qt::Key_Tab);
+        QCOMPARE(jah->text(), u"0"_s);
     }
 
     void steppingStopsAtTheEnds()

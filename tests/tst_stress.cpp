@@ -5,7 +5,8 @@
 // what they must show: each window exists at most once, and exactly when it should; a closed
 // window is destroyed; every catalogue text shows its opening content, the exact catalogue text
 // of what was chosen last, or what the user typed into it since; nothing that must stay hidden is
-// visible.
+// visible; the rune planner's list and text are what the catalogue makes of the counts, search
+// and filters it shows, and a fresh or cleared planner owns no runes.
 //
 //   STRESS_ACTIONS  actions per seed (20000 when not set)
 //   STRESS_SEED     a seed, or seeds separated by commas (1 when not set)
@@ -19,6 +20,7 @@
 #include "cube/modCube.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
+#include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
@@ -39,7 +41,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QSpinBox>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -47,6 +51,7 @@
 #include <deque>
 #include <limits>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
 namespace {
@@ -62,6 +67,7 @@ const QString kRules = QStringLiteral("frmBuild");
 const QString kUpgrade = QStringLiteral("frmUp");
 const QString kBank = QStringLiteral("frmPics");
 const QString kCube = QStringLiteral("frmCube");
+const QString kPlanner = QStringLiteral("frmPlanner");
 
 // Whether a window is only ever loaded hidden (the picture bank): the user never sees it.
 bool NeverShown(const QString &name)
@@ -234,6 +240,7 @@ private:
     bool showByName();
     bool restoreFront();
     bool activateWindow();
+    bool usePlanner();
 
     // A left click at a point of a window, as the desktop delivers it, with what the model
     // expects of whatever the point hits.
@@ -253,6 +260,7 @@ private:
 
     bool check(QString *failure);
     bool checkText(const QString &window, const char *control, QString *failure);
+    bool checkPlanner(QString *failure);
 
     // The windows a user can reach: shown, not minimised, not the hidden picture bank.
     QList<QWidget *> reachable() const;
@@ -278,6 +286,7 @@ private:
     int wordListFills_ = 0;                 // how often the word list was filled
     QPair<int, int> wordSelection_{-1, -1}; // (fill, row) of the selected word entry
     QPair<int, int> recipeSelection_{-1, -1};
+    bool plannerEmpty_ = false; // the planner must own no runes, search nothing, filter nothing
 };
 
 void Session::note(const QString &text)
@@ -369,6 +378,7 @@ bool Session::step(int index, QString *failure)
         {7, &Session::chooseInSortBox}, {8, &Session::clickListEntry},
         {6, &Session::closeBox},        {3, &Session::showByName},
         {3, &Session::restoreFront},    {3, &Session::activateWindow},
+        {8, &Session::usePlanner},
     };
     int total = 0;
     for (const Action &action : actions)
@@ -754,6 +764,86 @@ bool Session::activateWindow()
     return true;
 }
 
+bool Session::usePlanner()
+{
+    QWidget *planner = Windows::Find(kPlanner);
+    if (!planner || !reachable().contains(planner) || pick(12) == 0) {
+        // Ctrl+F in any window shows the planner.
+        QWidget *window = randomReachable();
+        if (!window)
+            return false;
+        note(QStringLiteral("Ctrl+F in %1").arg(window->objectName()));
+        QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        shown(kPlanner);
+        ++counts_[QStringLiteral("planners asked for")];
+        return true;
+    }
+    if (QApplication::activeWindow() != planner) {
+        planner->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    switch (pick(6)) {
+    case 0:
+    case 1: {
+        // A count typed over: digits mostly, now and then a letter or a number past 99.
+        auto *count = Control<QSpinBox>(planner, u"spnRune"_s + QString::number(1 + pick(RuneCount)));
+        static const char *const typed[] = {"0", "1", "2", "3", "1", "2", "5", "9", "12",
+                                            "99", "150", "x", "4a", "-3"};
+        const QString text = QString::fromLatin1(typed[pick(int(std::size(typed)))]);
+        note(QStringLiteral("type %1 over the count %2").arg(Quoted(text), count->objectName()));
+        count->setFocus(Qt::MouseFocusReason);
+        count->selectAll();
+        QTest::keyClicks(count, text);
+        ++counts_[QStringLiteral("rune counts typed")];
+        return true;
+    }
+    case 2: {
+        // A search typed over: words of names, runes and effects, or anything.
+        static const char *const words[] = {"", "ber", "jah", "ber jah", "teleport", "enigma",
+                                            "LIFE", "ist mal", "zzz", "(4)", "resist", "el"};
+        const QString text = QString::fromLatin1(words[pick(int(std::size(words)))]);
+        auto *search = Control<QLineEdit>(planner, "txtSearch");
+        note(QStringLiteral("type %1 over the planner's search").arg(Quoted(text)));
+        search->setFocus(Qt::MouseFocusReason);
+        search->selectAll();
+        QTest::keyClick(search, Qt::Key_Delete);
+        QTest::keyClicks(search, text);
+        return true;
+    }
+    case 3: {
+        // Up or Down in one of the two drop-down boxes.
+        auto *box = Control<QComboBox>(planner, pick(2) ? "cmbKind" : "cmbSockets");
+        const int key = pick(2) ? Qt::Key_Down : Qt::Key_Up;
+        note(QStringLiteral("key %1 in %2").arg(KeyName(key), box->objectName()));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key(key));
+        return true;
+    }
+    case 4: {
+        auto *clear = Button(planner, "cmdClear");
+        clickAt(planner, clear->mapTo(planner, clear->rect().center()),
+                QStringLiteral("on the button cmdClear"), true);
+        return true;
+    }
+    default: {
+        // A word of the list, scrolled to and clicked.
+        auto *list = Control<QTreeWidget>(planner, "lstResults");
+        if (list->topLevelItemCount() == 0)
+            return false;
+        QTreeWidgetItem *item = list->topLevelItem(pick(list->topLevelItemCount()));
+        list->scrollToItem(item);
+        const QRect row = list->visualItemRect(item) & list->viewport()->rect();
+        if (row.isEmpty())
+            return false;
+        note(QStringLiteral("click the planner's word %1").arg(Quoted(item->text(0))));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        ++counts_[QStringLiteral("planner words chosen")];
+        return true;
+    }
+    }
+}
+
 // ---- Model -----------------------------------------------------------------------------------
 
 void Session::resetWindow(const QString &name)
@@ -790,6 +880,8 @@ void Session::resetWindow(const QString &name)
         expected_[Key(name, "lblPost")] = example.StatsPost;
     } else if (name == kFront) {
         expected_[Key(name, "lblName")] = QStringLiteral("Tervalo's Encyclopedia");
+    } else if (name == kPlanner) {
+        plannerEmpty_ = true; // a fresh planner
     }
 }
 
@@ -837,6 +929,10 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
             minimiseStep();
     } else if (window->objectName() == kWords && name == QLatin1String("cmdBuild")) {
         shown(kRules);
+    } else if (window->objectName() == kPlanner && name == QLatin1String("cmdClear")) {
+        note(QStringLiteral("  (clears every count)"));
+        plannerEmpty_ = true;
+        ++counts_[QStringLiteral("planners cleared")];
     }
 }
 
@@ -1072,6 +1168,85 @@ bool Session::check(QString *failure)
                            .arg(list ? list->count() : -1);
             return false;
         }
+    }
+    return !loaded_.contains(kPlanner) || checkPlanner(failure);
+}
+
+bool Session::checkPlanner(QString *failure)
+{
+    QWidget *planner = Windows::Find(kPlanner);
+    auto *search = Control<QLineEdit>(planner, "txtSearch");
+    auto *kind = Control<QComboBox>(planner, "cmbKind");
+    auto *sockets = Control<QComboBox>(planner, "cmbSockets");
+    auto *list = Control<QTreeWidget>(planner, "lstResults");
+    auto *info = Control<QTextEdit>(planner, "txtInfo");
+    if (!search || !kind || !sockets || !list || !info) {
+        *failure = QStringLiteral("a control of the planner is missing");
+        return false;
+    }
+
+    // What the user owns: every count a number from 0 to 99, shown as that number in digits (or,
+    // while being typed, as nothing for none).
+    RuneCounts owned{};
+    for (int rune = 1; rune <= RuneCount; ++rune) {
+        auto *count = Control<QSpinBox>(planner, u"spnRune"_s + QString::number(rune));
+        const QString text = count ? count->text() : QString();
+        const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        if (!count || count->value() < 0 || count->value() > 99 || !digits
+            || (text.isEmpty() ? 0 : text.toInt()) != count->value()) {
+            *failure = QStringLiteral("the count of rune %1 shows %2")
+                           .arg(rune)
+                           .arg(count ? Quoted(count->text()) : QStringLiteral("nothing"));
+            return false;
+        }
+        owned[std::size_t(rune - 1)] = count->value();
+    }
+    if (std::exchange(plannerEmpty_, false)
+        && std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; })) {
+        *failure = QStringLiteral("the planner owns runes it should not");
+        return false;
+    }
+
+    // What the list must hold: the catalogue's plans for those runes, through the search and
+    // the two boxes as they read.
+    WordFilter filter;
+    filter.Search = search->text();
+    static const QHash<QString, WordKind> kinds{{QStringLiteral("All"), WordKind::All},
+                                                {QStringLiteral("Armor"), WordKind::Armor},
+                                                {QStringLiteral("Helms"), WordKind::Helms},
+                                                {QStringLiteral("Shields"), WordKind::Shields},
+                                                {QStringLiteral("Weapons"), WordKind::Weapons}};
+    filter.Kind = kinds.value(kind->currentText(), WordKind::All);
+    filter.Sockets = sockets->currentText().toInt();
+    const std::vector<WordPlan> plans = PlanAll(owned);
+    QStringList expected;
+    for (int place : PlannerRows(plans, filter))
+        expected << plans[std::size_t(place)].Word->Label + QStringLiteral(" | ")
+                        + PlanStatusText(plans[std::size_t(place)]);
+    QStringList rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        rows << list->topLevelItem(row)->text(0) + QStringLiteral(" | ")
+                    + list->topLevelItem(row)->text(1);
+    if (rows != expected) {
+        *failure = QStringLiteral("the planner lists %1 words where %2 belong; first %3, not %4")
+                       .arg(rows.size())
+                       .arg(expected.size())
+                       .arg(Quoted(rows.value(0)), Quoted(expected.value(0)));
+        return false;
+    }
+
+    // The chosen word's text and what to do, or nothing when no word is chosen.
+    QString text;
+    if (const QList<QTreeWidgetItem *> chosen = list->selectedItems(); !chosen.isEmpty()) {
+        for (const WordPlan &plan : plans) {
+            if (plan.Word->Label == chosen.first()->text(0))
+                text = CrlfToLf(InfoText(*plan.Word) + PlanDetailText(plan));
+        }
+    }
+    if (info->toPlainText() != text) {
+        *failure = QStringLiteral("the planner's text shows %1 where %2 belongs")
+                       .arg(Quoted(info->toPlainText()), Quoted(text));
+        return false;
     }
     return true;
 }
