@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
+#include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -181,6 +184,26 @@ void MeasureBuilder(const char *key, int reps, int items, const std::function<qs
     std::printf("builder %s %d %d %lld %lld\n", key, reps, items,
                 static_cast<long long>(summary.median), static_cast<long long>(summary.p99));
     std::fflush(stdout);
+}
+
+// A count typed into the planner: every word's plan made again and the list filled again.
+void PlannerCounts(int reps)
+{
+    QWidget *window = Open(QStringLiteral("frmPlanner"));
+    auto *list = Control<QTreeWidget>(window, "lstResults");
+    std::vector<QSpinBox *> counts;
+    for (int rune = 1; rune <= RuneCount; ++rune)
+        counts.push_back(Control<QSpinBox>(window, "spnRune" + QByteArray::number(rune)));
+    const auto box = [&](int i) { return counts[std::size_t(i % RuneCount)]; };
+    MeasureAction(
+        "planner_count", reps,
+        [&](int i) {
+            box(i)->setFocus();
+            box(i)->selectAll();
+        },
+        [&](int i) { QTest::keyClick(box(i), char('1' + i % 9)); });
+    Check(list->topLevelItemCount() == int(AllRuneWords().size()), "the planner lists every word");
+    Windows::Unload(QStringLiteral("frmPlanner"));
 }
 
 void RuneClicks(int reps)
@@ -370,6 +393,7 @@ int main(int argc, char *argv[])
     SortChoices(reps);
     GemClicks(reps);
     MercClicks(reps);
+    PlannerCounts(reps);
 
     MeasureBuilder("RuneInfoText", reps, RuneCount, [] {
         qsizetype size = 0;
@@ -381,6 +405,19 @@ int main(int argc, char *argv[])
         qsizetype size = 0;
         for (const RuneWordRecord &record : AllRuneWords())
             size += InfoText(record).size();
+        return size;
+    });
+    // What the planner works out after every change of a count: every word's plan and status
+    // line, for counts that change from pass to pass (a few of each rune, some spare).
+    int pass = 0;
+    MeasureBuilder("PlanAll+PlanStatusText", reps, static_cast<int>(AllRuneWords().size()), [&] {
+        RuneCounts owned{};
+        for (std::size_t rune = 0; rune < owned.size(); ++rune)
+            owned[rune] = int((rune * 7 + std::size_t(pass)) % 5);
+        ++pass;
+        qsizetype size = 0;
+        for (const WordPlan &plan : PlanAll(owned))
+            size += PlanStatusText(plan).size();
         return size;
     });
 

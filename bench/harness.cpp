@@ -300,6 +300,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("sort_sockets"), QStringLiteral("Sort choice (Sockets list)")},
         {QStringLiteral("gem_click"), QStringLiteral("Gem click (the 35 in turn)")},
         {QStringLiteral("merc_click"), QStringLiteral("Mercenary click (the 4 in turn)")},
+        {QStringLiteral("planner_count"),
+         QStringLiteral("Planner count typed (79 plans, list filled again)")},
     };
     QStringList opens, builders;
     QString longest;
@@ -307,18 +309,26 @@ int main(int argc, char *argv[])
         const QStringList f = line.split(QLatin1Char(' '));
         if (f.value(0) == QLatin1String("action") && f.size() == 7) {
             const double median = f[3].toDouble();
+            // A click shows its text within half a millisecond; a count typed into the planner
+            // makes every word's plan and fills the list again, within one frame of the screen.
+            const bool planner = f[1] == QLatin1String("planner_count");
             Row({actionNames.value(f[1], f[1]), Ms(median, 3), Ms(f[4].toDouble(), 3),
-                 Ms(f[5].toDouble(), 3), Ms(f[6].toDouble(), 3), QStringLiteral("median < 0.5 ms"),
-                 goal(median < 0.5e6)});
+                 Ms(f[5].toDouble(), 3), Ms(f[6].toDouble(), 3),
+                 planner ? QStringLiteral("median < 16 ms") : QStringLiteral("median < 0.5 ms"),
+                 goal(median < (planner ? 16e6 : 0.5e6))});
         } else if (f.value(0) == QLatin1String("open") && f.size() == 6) {
             opens << QStringLiteral("| %1 | %2 | %3 | %4 |")
                          .arg(f[1], Ms(f[3].toDouble(), 2), Ms(f[4].toDouble(), 2),
                               Ms(f[5].toDouble(), 2));
         } else if (f.value(0) == QLatin1String("builder") && f.size() == 6) {
             const double perText = f[4].toDouble() / std::max(1.0, f[3].toDouble());
-            builders << QStringLiteral("| `%1`, all %2 | %3 | %4 | %5 |")
+            // The planner's work after a change of a count: well under a millisecond.
+            const bool planner = f[1].startsWith(QLatin1String("PlanAll"));
+            builders << QStringLiteral("| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |")
                             .arg(f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
-                                 QString::number(perText / 1e3, 'f', 2) + QStringLiteral(" µs"));
+                                 QString::number(perText / 1e3, 'f', 2) + QStringLiteral(" µs"),
+                                 planner ? QStringLiteral("median < 1 ms") : QString(),
+                                 planner ? goal(f[4].toDouble() < 1e6) : QString());
         } else if (f.value(0) == QLatin1String("note") &&
                    f.value(1) == QLatin1String("longest_word")) {
             longest = line.section(QLatin1Char(' '), 2);
@@ -329,9 +339,10 @@ int main(int argc, char *argv[])
 
     out << "\nText builders alone, " << reps << " passes:\n\n";
     Row({QStringLiteral("Builder"), QStringLiteral("Median per pass"),
-         QStringLiteral("p99 per pass"), QStringLiteral("Median per text")});
+         QStringLiteral("p99 per pass"), QStringLiteral("Median per text"), QStringLiteral("Goal"),
+         QStringLiteral("Met")});
     Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---:")});
+         QStringLiteral("---:"), QStringLiteral("---"), QStringLiteral("---")});
     for (const QString &row : builders)
         out << row << '\n';
 
