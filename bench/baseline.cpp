@@ -4,14 +4,48 @@
 //
 // With --with-text it also shows one line of text in the toolkit's default font: the floor for
 // a first frame that holds any text at all (the font set-up is then part of it).
+//
+// With --in-memory it shows the words of our first frame instead, in the same faces: a bold
+// serif title and a push button in the sans serif, over a picture of the same size made in
+// memory rather than read from a file. That is the floor any program with these words pays.
 #include "bench/probe.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// A night sky over a dark square, painted: no file read, nothing decoded.
+QPixmap PictureInMemory()
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(8, 10, 30));
+    sky.setColorAt(1, QColor(40, 30, 20));
+    painter.fillRect(image.rect(), sky);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
+QFont Face(const QStringList &families, int pixels, bool bold)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +58,22 @@ int main(int argc, char *argv[])
     window.setObjectName(QStringLiteral("baseline"));
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    window.setPixmap(QPixmap(QStringLiteral(":/front/background.png")));
+    if (QCoreApplication::arguments().contains(QStringLiteral("--in-memory"))) {
+        window.setPixmap(PictureInMemory());
+        auto *title = new QLabel(QStringLiteral("Tervalo's Encyclopedia"), &window);
+        title->setFont(Face({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")}, 16,
+                            true));
+        title->setGeometry(280, 232, 233, 25);
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        auto *button = new QPushButton(QStringLiteral("Version 1.0"), &window);
+        QFont sans = Face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 16,
+                          false);
+        sans.setStretch(96);
+        button->setFont(sans);
+        button->setGeometry(0, 0, 137, 25);
+    } else {
+        window.setPixmap(QPixmap(QStringLiteral(":/front/background.png")));
+    }
     if (QCoreApplication::arguments().contains(QStringLiteral("--with-text"))) {
         auto *text = new QLabel(QStringLiteral("Tervalo's Encyclopedia"), &window);
         text->move(280, 232);

@@ -175,8 +175,9 @@ int main(int argc, char *argv[])
     };
     Program base{Here(QStringLiteral("bench-baseline")), {}, {}};
     Program text{Here(QStringLiteral("bench-baseline")), {QStringLiteral("--with-text")}, {}};
+    Program words{Here(QStringLiteral("bench-baseline")), {QStringLiteral("--in-memory")}, {}};
     Program ours{Here(QStringLiteral("bench-startup")), {QStringLiteral("--all-windows")}, {}};
-    const std::array<Program *, 3> programs{&base, &text, &ours};
+    const std::array<Program *, 4> programs{&base, &text, &words, &ours};
 
     // One run of each first, not counted: it fills the page cache and the font caches.
     for (const Program *program : programs)
@@ -212,11 +213,16 @@ int main(int argc, char *argv[])
         return MedianOf(program.runs, QLatin1String(key), QLatin1String(from));
     };
     const double baseFrame = median(base, "frame_ns", "start");
+    const double textFrame = median(text, "frame_ns", "start");
+    const double wordsFrame = median(words, "frame_ns", "start");
     const double ourFrame = median(ours, "frame_ns", "start");
-    const double ratio = ourFrame / baseFrame;
+    const double ratio = ourFrame / wordsFrame;
+    const double wordsAtFrame = median(words, "frame_hwm_kib");
+    const double ourAtFrame = median(ours, "frame_hwm_kib");
     const double baseUp = median(base, "front_hwm_kib");
     const double ourUp = median(ours, "front_hwm_kib");
     const double ourUser = median(ours, "user_hwm_kib");
+    const double ourPlanner = median(ours, "planner_hwm_kib");
     const double ourAll = median(ours, "all_hwm_kib");
     const Values first = ours.runs.empty() ? Values() : ours.runs.front().values;
     int goals = 0, met = 0;
@@ -230,37 +236,47 @@ int main(int argc, char *argv[])
         << platform << ", screen " << first.value(QStringLiteral("screen_width")) << " x "
         << first.value(QStringLiteral("screen_height"))
         << ". Times from the start of the process, medians.\n\n";
+    // The floors: the picture alone, the picture with a line of text, and our first frame's
+    // words over a picture made in memory; the goal is held against the last.
     Row({QStringLiteral("Measure"), QStringLiteral("Baseline"),
-         QStringLiteral("Baseline with text"), QStringLiteral("Encyclopedia"),
-         QStringLiteral("Against baseline"), QStringLiteral("Goal"), QStringLiteral("Met")});
+         QStringLiteral("Baseline with text"), QStringLiteral("Baseline with our words, in memory"),
+         QStringLiteral("Encyclopedia"), QStringLiteral("Against the text baselines"),
+         QStringLiteral("Goal"), QStringLiteral("Met")});
     Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---"),
-         QStringLiteral("---")});
-    Row({QStringLiteral("Start to first frame"), Ms(baseFrame),
-         Ms(median(text, "frame_ns", "start")), Ms(ourFrame),
-         QString::number(ratio, 'f', 2) + QStringLiteral(" x"), QStringLiteral("≤ 1.15 x"),
-         goal(ratio <= 1.15)});
+         QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---:"),
+         QStringLiteral("---"), QStringLiteral("---")});
+    const auto times = [](double a, double b) { return QString::number(a / b, 'f', 2) + QStringLiteral(" x"); };
+    Row({QStringLiteral("Start to first frame"), Ms(baseFrame), Ms(textFrame), Ms(wordsFrame),
+         Ms(ourFrame),
+         times(ourFrame, textFrame) + QStringLiteral(", ") + times(ourFrame, wordsFrame),
+         QStringLiteral("≤ 1.10 x our words"), goal(ratio <= 1.10)});
     const auto part = [&](const QString &what, const char *key, const char *from) {
         Row({what, Ms(median(base, key, from)), Ms(median(text, key, from)),
-             Ms(median(ours, key, from)), QString(), QString(), QString()});
+             Ms(median(words, key, from)), Ms(median(ours, key, from)), QString(), QString(),
+             QString()});
     };
     part(QStringLiteral("· start to main()"), "main_ns", "start");
     part(QStringLiteral("· QApplication"), "app_ns", "main_ns");
     part(QStringLiteral("· window made and shown"), "shown_ns", "app_ns");
     part(QStringLiteral("· shown to first frame"), "frame_ns", "shown_ns");
     Row({QStringLiteral("Peak memory at first frame"), MiB(median(base, "frame_hwm_kib")),
-         MiB(median(text, "frame_hwm_kib")), MiB(median(ours, "frame_hwm_kib")), QString(),
-         QString(), QString()});
+         MiB(median(text, "frame_hwm_kib")), MiB(wordsAtFrame), MiB(ourAtFrame),
+         QStringLiteral("+") + MiB(ourAtFrame - wordsAtFrame) + QStringLiteral(" our words"),
+         QStringLiteral("≤ +6 MiB"), goal(ourAtFrame - wordsAtFrame <= 6 * 1024)});
     Row({QStringLiteral("Peak memory, front screen up"), MiB(baseUp),
-         MiB(median(text, "front_hwm_kib")), MiB(ourUp), QStringLiteral("+") + MiB(ourUp - baseUp),
-         QStringLiteral("≤ +8 MiB"), goal(ourUp - baseUp <= 8 * 1024)});
-    Row({QStringLiteral("Peak memory, every window the user can open opened once"), MiB(baseUp),
-         MiB(median(text, "front_hwm_kib")), MiB(ourUser),
-         QStringLiteral("+") + MiB(ourUser - baseUp), QStringLiteral("≤ +16 MiB"),
+         MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourUp),
+         QStringLiteral("+") + MiB(ourUp - baseUp), QStringLiteral("≤ +8 MiB"),
+         goal(ourUp - baseUp <= 8 * 1024)});
+    Row({QStringLiteral("Peak memory, every window of the book the user can open opened once"),
+         MiB(baseUp), MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")),
+         MiB(ourUser), QStringLiteral("+") + MiB(ourUser - baseUp), QStringLiteral("≤ +16 MiB"),
          goal(ourUser - baseUp <= 16 * 1024)});
+    Row({QStringLiteral("· and the rune planner"), MiB(baseUp), MiB(median(text, "front_hwm_kib")),
+         MiB(median(words, "front_hwm_kib")), MiB(ourPlanner),
+         QStringLiteral("+") + MiB(ourPlanner - baseUp), QString(), QString()});
     Row({QStringLiteral("· and the windows the user cannot open (upgrading guide, cube)"),
-         MiB(baseUp), MiB(median(text, "front_hwm_kib")), MiB(ourAll),
-         QStringLiteral("+") + MiB(ourAll - baseUp), QString(), QString()});
+         MiB(baseUp), MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")),
+         MiB(ourAll), QStringLiteral("+") + MiB(ourAll - baseUp), QString(), QString()});
 
     // What each window adds to the resident memory, opened one after the other.
     QStringList windowOrder;

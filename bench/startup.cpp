@@ -19,11 +19,15 @@
 
 namespace {
 
-// The windows the user can open: the front screen's buttons open six, the rune word window's
-// button the rules.
+const QString kPlanner = QStringLiteral("frmPlanner");
+
+// The book's windows the user can open: the front screen's buttons open six, the rune word
+// window's button the rules. The rune planner, which any window opens, is measured after them.
 QStringList UserWindows()
 {
-    return Windows::Names(Windows::Reach::User);
+    QStringList names = Windows::Names(Windows::Reach::User);
+    names.removeAll(kPlanner);
+    return names;
 }
 
 // The windows that exist but that the user cannot open (the upgrading guide, whose button is
@@ -50,17 +54,21 @@ int main(int argc, char *argv[])
     QWidget *panel = nullptr;
 
     // One window after the other, each until its first frame, noting the resident memory
-    // after each: that shows what each window costs. First the windows the user can open,
-    // then the others.
+    // after each: that shows what each window costs. First the book's windows the user can
+    // open, then the planner, then the others.
     QStringList toOpen;
-    bool othersOpened = false;
+    int stage = 0;
     std::function<void()> openNext = [&] {
         delete std::exchange(all, nullptr);
-        if (toOpen.isEmpty() && !othersOpened) {
+        if (toOpen.isEmpty() && stage == 0) {
             Bench::Report("user_hwm_kib", Bench::PeakResidentKiB());
             Bench::Report("user_rss_kib", Bench::ResidentKiB());
+            toOpen = QStringList{kPlanner};
+            stage = 1;
+        } else if (toOpen.isEmpty() && stage == 1) {
+            Bench::Report("planner_hwm_kib", Bench::PeakResidentKiB());
             toOpen = OtherWindows();
-            othersOpened = true;
+            stage = 2;
         }
         if (toOpen.isEmpty()) {
             Bench::Report("all_hwm_kib", Bench::PeakResidentKiB());

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QResource>
 
 using namespace TestSupport;
 
@@ -95,6 +96,27 @@ private slots:
         QCOMPARE(picture.devicePixelRatio(), 2.0);
         QCOMPARE(picture.deviceIndependentSize().toSize(), plain.size());
         QCOMPARE(Pixels(picture.toImage()), Pixels(twice));
+    }
+
+    // The first frame's picture is kept as its very pixels as well, for screens of the usual
+    // density: shown from the program's memory, it must be the same picture as its drawing.
+    void firstFramePictureIsKeptAsItsPixels()
+    {
+        const QString name = QStringLiteral("front/background.png");
+        const QResource raw(QStringLiteral(":/raw/") + name + QStringLiteral(".pixels"));
+        QVERIFY(raw.isValid());
+        QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);
+
+        const QPixmap kept = Picture(name, 1.0);
+        QCOMPARE(kept.devicePixelRatio(), 1.0);
+        const QPixmap decoded = QPixmap::fromImage(QImage(QStringLiteral(":/") + name));
+        QCOMPARE(kept.size(), decoded.size());
+        // Both read back from a pixmap: the same conversion on both sides.
+        QCOMPARE(kept.toImage().format(), decoded.toImage().format());
+        QCOMPARE(kept.toImage(), decoded.toImage());
+        // It is shown from the program's memory as it is, not copied.
+        QCOMPARE(kept.toImage().constBits(),
+                 reinterpret_cast<const uchar *>(raw.data()) + (raw.size() - kept.toImage().sizeInBytes()));
     }
 
     void windowsShowSharpPicturesAndIcons_data()
