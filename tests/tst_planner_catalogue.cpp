@@ -313,7 +313,8 @@ private slots:
         QCOMPARE(PlanDetailText(plan), detail);
 
         // The same word's plan among all words is the same plan.
-        const WordPlan &inAll = PlanAll(Owned(owned)).at(static_cast<std::size_t>(plan.Place));
+        const std::vector<WordPlan> all = PlanAll(Owned(owned));
+        const WordPlan &inAll = all.at(static_cast<std::size_t>(plan.Place));
         QCOMPARE(inAll.Word, &record);
         QCOMPARE(PlanStatusText(inAll), status);
         QCOMPARE(PlanDetailText(inAll), detail);
