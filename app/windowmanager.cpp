@@ -96,9 +96,4 @@ bool SetTaskbarEntry(QWidget *, bool)
     return false;
 }
 
-QWidgetList InStackingOrder(QWidgetList windows)
-{
-    return windows;
-}
-
 #endif

@@ -24,54 +24,30 @@
 namespace Windows {
 namespace {
 
+template <class W> QWidget *Make() { return new W; }
+
 // The one table of the program's windows.
 const QList<Facts> kTable{
-    {"frmFront", &frmFront::staticMetaObject, Reach::Start, 0},
-    {"frmMain", &frmMain::staticMetaObject, Reach::User, 3},
-    {"frmRuneWord", &frmRuneWord::staticMetaObject, Reach::User, 5},
-    {"frmGemz", &frmGemz::staticMetaObject, Reach::User, 2},
-    {"frmMerc", &frmMerc::staticMetaObject, Reach::User, 0},
-    {"frmHelp", &frmHelp::staticMetaObject, Reach::User, 0},
-    {"frmNotes", &frmNotes::staticMetaObject, Reach::User, 7},
-    {"frmBuild", &frmBuild::staticMetaObject, Reach::User, 1},
-    {"frmUp", &frmUp::staticMetaObject, Reach::NotOffered, 6},
-    {"frmPics", &frmPics::staticMetaObject, Reach::LoadedOnly, 4},
-    {"frmCube", &frmCube::staticMetaObject, Reach::NotOffered, 0},
-    {"frmPlanner", &frmPlanner::staticMetaObject, Reach::User, 0},
+    {"frmFront", &frmFront::staticMetaObject, Reach::Start, 0, &Make<frmFront>},
+    {"frmMain", &frmMain::staticMetaObject, Reach::User, 3, &Make<frmMain>},
+    {"frmRuneWord", &frmRuneWord::staticMetaObject, Reach::User, 5,
+     []() -> QWidget * {
+         auto *words = new frmRuneWord;
+         QObject::connect(words, &frmRuneWord::rulesRequested, [] { Show<frmBuild>(); });
+         return words;
+     }},
+    {"frmGemz", &frmGemz::staticMetaObject, Reach::User, 2, &Make<frmGemz>},
+    {"frmMerc", &frmMerc::staticMetaObject, Reach::User, 0, &Make<frmMerc>},
+    {"frmHelp", &frmHelp::staticMetaObject, Reach::User, 0, &Make<frmHelp>},
+    {"frmNotes", &frmNotes::staticMetaObject, Reach::User, 7, &Make<frmNotes>},
+    {"frmBuild", &frmBuild::staticMetaObject, Reach::User, 1, &Make<frmBuild>},
+    // The bank is loaded hidden with the guide, and stays.
+    {"frmUp", &frmUp::staticMetaObject, Reach::NotOffered, 6,
+     []() -> QWidget * { return new frmUp(*Load<frmPics>()); }},
+    {"frmPics", &frmPics::staticMetaObject, Reach::LoadedOnly, 4, &Make<frmPics>},
+    {"frmCube", &frmCube::staticMetaObject, Reach::NotOffered, 0, &Make<frmCube>},
+    {"frmPlanner", &frmPlanner::staticMetaObject, Reach::User, 0, &Make<frmPlanner>},
 };
-
-// How each window is made, and what it asks of the others.
-QWidget *Create(const QString &name)
-{
-    if (name == u"frmFront")
-        return new frmFront;
-    if (name == u"frmMain")
-        return new frmMain;
-    if (name == u"frmRuneWord") {
-        auto *words = new frmRuneWord;
-        QObject::connect(words, &frmRuneWord::rulesRequested, [] { Show<frmBuild>(); });
-        return words;
-    }
-    if (name == u"frmGemz")
-        return new frmGemz;
-    if (name == u"frmMerc")
-        return new frmMerc;
-    if (name == u"frmHelp")
-        return new frmHelp;
-    if (name == u"frmNotes")
-        return new frmNotes;
-    if (name == u"frmBuild")
-        return new frmBuild;
-    if (name == u"frmUp")
-        return new frmUp(*Load<frmPics>()); // the bank is loaded hidden with it, and stays
-    if (name == u"frmPics")
-        return new frmPics;
-    if (name == u"frmCube")
-        return new frmCube;
-    if (name == u"frmPlanner")
-        return new frmPlanner;
-    return nullptr;
-}
 
 // The loaded windows, by name.
 QHash<QString, QPointer<QWidget>> &Loaded()
@@ -205,11 +181,12 @@ QString NameOf(const QMetaObject &type)
 
 QWidget *Load(const QString &name)
 {
-    if (!Known(name))
+    const Facts *facts = FactsOf(name);
+    if (!facts)
         return nullptr;
     QPointer<QWidget> &window = Loaded()[name];
     if (!window) {
-        window = Create(name);
+        window = facts->create();
         if (auto *form = qobject_cast<Form *>(window.data())) {
             // Its close box unloads it: it counts as unloaded at once.
             QObject::connect(form, &Form::unloaded, form, [name](QWidget *closed) {
@@ -264,20 +241,12 @@ void UnloadAll()
 
 void EndProgram() { QCoreApplication::exit(0); }
 
-QList<QWidget *> StackingOrder()
-{
-    QList<QWidget *> order;
-    for (const QPointer<QWidget> &window : Stacking()) {
-        if (window)
-            order << window;
-    }
-    return order;
-}
-
 void RaiseAllAbove(QWidget *bottom)
 {
-    for (QWidget *window : StackingOrder()) {
-        if (window != bottom && window->isVisible() && !window->isMinimized())
+    // A copy: raising a window may report an activation that reorders the list.
+    const QList<QPointer<QWidget>> stacking = Stacking();
+    for (QWidget *window : stacking) {
+        if (window && window != bottom && window->isVisible() && !window->isMinimized())
             window->raise();
     }
 }

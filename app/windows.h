@@ -26,6 +26,7 @@ struct Facts {
     const QMetaObject *type; // its class
     Reach reach;
     int minimiseOrder; // its place in the minimise step's unloading, from 1; 0 when it stays open
+    QWidget *(*create)(); // makes it, with what it asks of the other windows connected
 };
 
 // Every window, in the order they are written in the table.
@@ -77,12 +78,9 @@ void UnloadAll();
 // Ends the program at once: no window runs any closing step.
 void EndProgram();
 
-// The program's open windows from the bottom of the stacking order to the top, as far as the
-// program saw it: a window goes on top when it is shown or when it becomes the active window.
-QList<QWidget *> StackingOrder();
-
 // Raises every visible window of the program but one above it, keeping their order among
-// themselves: the front screen stays under the reference windows.
+// themselves (the order the program saw: a window goes on top when it is shown or when the
+// desktop activates it): the front screen stays under the reference windows.
 void RaiseAllAbove(QWidget *bottom);
 
 } // namespace Windows

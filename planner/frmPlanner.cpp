@@ -52,14 +52,6 @@ protected:
     }
 };
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, QRect twips)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(twips);
-    return label;
-}
-
 QComboBox *MakeChoice(QWidget *parent, const char *name, const QStringList &entries, QRect twips,
                       const QString &accessibleName)
 {
@@ -123,7 +115,7 @@ frmPlanner::frmPlanner()
         picture->setToolTip(rune.Name + u" Rune"_s);
         picture->setAccessibleName(rune.Name + u" Rune"_s);
 
-        auto *name = MakeLabel(runesFrame, ("lblRune" + number).constData(), rune.Name,
+        auto *name = new Label(runesFrame, ("lblRune" + number).constData(), rune.Name,
                                TwipRect(left + 480, top + 75, 630, 270));
 
         auto *count = new CountBox(runesFrame);
@@ -141,7 +133,7 @@ frmPlanner::frmPlanner()
     connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
 
     // Finding words: every word typed, the kind of item and the sockets.
-    MakeLabel(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
+    new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
     searchBox = new QLineEdit(this);
     searchBox->setObjectName(u"txtSearch"_s);
     searchBox->setGeometry(TwipRect(840, 3900, 5760, 315));
@@ -150,12 +142,12 @@ frmPlanner::frmPlanner()
     searchBox->installEventFilter(this);
     connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::showList);
 
-    MakeLabel(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
+    new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
     kindBox = MakeChoice(this, "cmbKind",
                          {u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s},
                          TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
     connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
-    MakeLabel(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
+    new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
     socketsBox = MakeChoice(this, "cmbSockets",
                             {u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s},
                             TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
