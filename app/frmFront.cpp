@@ -1,11 +1,11 @@
 #include "app/frmFront.h"
 
-#include "base/controls.h"
-#include "base/pictures.h"
-#include "app/windowmanager.h"
 #include "app/frmHelp.h"
 #include "app/frmNotes.h"
+#include "app/windowmanager.h"
 #include "app/windows.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
 #include "runes/frmMain.h"
@@ -14,13 +14,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -44,8 +46,8 @@ QPushButton *MakePictureButton(QWidget *parent, const char *name, const QString 
     button->setObjectName(QLatin1String(name));
     button->setGeometry(twips);
     QIcon icon;
-    icon.addPixmap(Picture(picture + QStringLiteral("32.png")));
-    icon.addPixmap(Picture(picture + QStringLiteral("16.png")));
+    icon.addPixmap(Picture(picture + u"32.png"_s));
+    icon.addPixmap(Picture(picture + u"16.png"_s));
     button->setIcon(icon);
     button->setIconSize(QSize(32, 32));
     button->setAccessibleName(accessibleName);
@@ -58,8 +60,7 @@ constexpr int kPanelWidthTw = 2295;
 
 } // namespace
 
-frmFront::frmFront()
-    : Form("frmFront", QStringLiteral("Varnholm Encyclopedia"), 12135, 9120, Border::None)
+frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120, Border::None)
 {
     setWindowIcon(BookIcon());
     setTaskbarEntry(false);
@@ -77,20 +78,20 @@ frmFront::frmFront()
 
     // Created from the bottom of the stacking order up.
     background = (new Image(this, "imgBg", TwipRect(0, 0, 12000, 9000)))->stretched();
-    background->setPicture(Picture(QStringLiteral("front/background.png")));
-    background->setAccessibleName(QStringLiteral("Title picture"));
-    background->setAccessibleDescription(QStringLiteral("A dark town square at night"));
+    background->setPicture(Picture(u"front/background.png"_s));
+    background->setAccessibleName(u"Title picture"_s);
+    background->setAccessibleDescription(u"A dark town square at night"_s);
 
-    title = (new Label(this, "lblName", QStringLiteral("Tervalo's Encyclopedia"),
-                       TwipRect(4200, 3480, 3495, 375)))
-                ->centred()
-                ->textColour(Colour::OliveGold)
-                ->withFont(MsSerif(12, true));
+    title =
+        (new Label(this, "lblName", u"Tervalo's Encyclopedia"_s, TwipRect(4200, 3480, 3495, 375)))
+            ->centred()
+            ->textColour(Colour::OliveGold)
+            ->withFont(MsSerif(12, true));
     // The caption is never seen: assistive tools get the title the screen shows.
     setAccessibleName(title->text());
 
-    panel = new QGroupBox(QStringLiteral("Encycopedia"), this);
-    panel->setObjectName(QStringLiteral("frmRemote"));
+    panel = new QGroupBox(u"Encycopedia"_s, this);
+    panel->setObjectName(u"frmRemote"_s);
     panel->setGeometry(TwipRect(8040, 2880, kPanelWidthTw, 3735));
     panel->setFont(MsSansSerif(12, true));
     // The panel keeps the desktop's own colours, not the window's black.
@@ -100,32 +101,31 @@ frmFront::frmFront()
     panel->setAutoFillBackground(true);
     panel->setVisible(false);
 
-    runesButton = MakeButton(panel, "Command1", QStringLiteral("Runes"),
-                             TwipRect(240, 3000, 1815, 495), windowFont);
-    runeWordsButton = MakeButton(panel, "Command2", QStringLiteral("Rune Words"),
-                                 TwipRect(240, 2400, 1815, 495), windowFont);
-    gemsButton = MakeButton(panel, "Command3", QStringLiteral("Gems"),
-                            TwipRect(240, 1200, 1815, 495), windowFont);
+    runesButton =
+        MakeButton(panel, "Command1", u"Runes"_s, TwipRect(240, 3000, 1815, 495), windowFont);
+    runeWordsButton =
+        MakeButton(panel, "Command2", u"Rune Words"_s, TwipRect(240, 2400, 1815, 495), windowFont);
+    gemsButton =
+        MakeButton(panel, "Command3", u"Gems"_s, TwipRect(240, 1200, 1815, 495), windowFont);
     gemsButton->setDefault(true);
-    upgradeButton = MakeButton(panel, "Command4", QStringLiteral("Uping Guide"),
-                               TwipRect(240, 3600, 1815, 495), windowFont);
+    upgradeButton =
+        MakeButton(panel, "Command4", u"Uping Guide"_s, TwipRect(240, 3600, 1815, 495), windowFont);
     upgradeButton->setEnabled(false);
     upgradeButton->setVisible(false);
-    mercenariesButton = MakeButton(panel, "Command5", QStringLiteral("Mercenaries"),
-                                   TwipRect(240, 1800, 1815, 495), windowFont);
-    minimiseButton = MakePictureButton(panel, "Command7", QStringLiteral("front/minimise"),
-                                       QStringLiteral("Minimise"), TwipRect(720, 360, 615, 615));
-    exitButton = MakePictureButton(panel, "Command8", QStringLiteral("front/exit"),
-                                   QStringLiteral("Exit"), TwipRect(1440, 360, 615, 615));
-    helpButton = MakeButton(panel, "Command9", QStringLiteral("?"), TwipRect(240, 480, 375, 375),
-                            windowFont);
+    mercenariesButton =
+        MakeButton(panel, "Command5", u"Mercenaries"_s, TwipRect(240, 1800, 1815, 495), windowFont);
+    minimiseButton = MakePictureButton(panel, "Command7", u"front/minimise"_s, u"Minimise"_s,
+                                       TwipRect(720, 360, 615, 615));
+    exitButton = MakePictureButton(panel, "Command8", u"front/exit"_s, u"Exit"_s,
+                                   TwipRect(1440, 360, 615, 615));
+    helpButton = MakeButton(panel, "Command9", u"?"_s, TwipRect(240, 480, 375, 375), windowFont);
 
     layoutTimer = new QTimer(this);
-    layoutTimer->setObjectName(QStringLiteral("Timer1"));
+    layoutTimer->setObjectName(u"Timer1"_s);
     layoutTimer->setInterval(500);
 
-    versionButton = MakeButton(this, "Command6", QStringLiteral("Version 1.0"),
-                               TwipRect(0, 0, 2055, 375), windowFont);
+    versionButton =
+        MakeButton(this, "Command6", u"Version 1.0"_s, TwipRect(0, 0, 2055, 375), windowFont);
 
     setTabOrder(gemsButton, mercenariesButton);
     setTabOrder(mercenariesButton, runeWordsButton);

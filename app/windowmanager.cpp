@@ -91,9 +91,6 @@ bool SetTaskbarEntry(QWidget *window, bool shown)
 
 #else
 
-bool SetTaskbarEntry(QWidget *, bool)
-{
-    return false;
-}
+bool SetTaskbarEntry(QWidget *, bool) { return false; }
 
 #endif

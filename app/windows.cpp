@@ -67,10 +67,7 @@ const Facts *FactsOf(const QString &name)
     return nullptr;
 }
 
-bool Known(const QString &name)
-{
-    return FactsOf(name) != nullptr;
-}
+bool Known(const QString &name) { return FactsOf(name) != nullptr; }
 
 // Bottom first. Closed windows drop out by themselves.
 QList<QPointer<QWidget>> &Stacking()
@@ -109,19 +106,20 @@ PendingActivation &Pending()
 // manager raises it then.
 void FollowActivation()
 {
-    static const bool following = qGuiApp && QObject::connect(
-        qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow *focus) {
-            if (!focus)
-                return;
-            for (const QPointer<QWidget> &window : Loaded()) {
-                if (!window || window->windowHandle() != focus)
-                    continue;
-                if (Pending().outdates(window))
-                    return;
-                Pending().window = nullptr;
-                PutOnTop(window);
-            }
-        });
+    static const bool following =
+        qGuiApp && QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp,
+                                    [](QWindow *focus) {
+                                        if (!focus)
+                                            return;
+                                        for (const QPointer<QWidget> &window : Loaded()) {
+                                            if (!window || window->windowHandle() != focus)
+                                                continue;
+                                            if (Pending().outdates(window))
+                                                return;
+                                            Pending().window = nullptr;
+                                            PutOnTop(window);
+                                        }
+                                    });
     Q_UNUSED(following);
 }
 
@@ -160,9 +158,8 @@ QStringList MinimiseStepUnloads()
         if (facts.minimiseOrder > 0)
             unloaded << &facts;
     }
-    std::sort(unloaded.begin(), unloaded.end(), [](const Facts *a, const Facts *b) {
-        return a->minimiseOrder < b->minimiseOrder;
-    });
+    std::sort(unloaded.begin(), unloaded.end(),
+              [](const Facts *a, const Facts *b) { return a->minimiseOrder < b->minimiseOrder; });
     QStringList names;
     for (const Facts *facts : unloaded)
         names << QLatin1String(facts->name);

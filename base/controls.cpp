@@ -12,9 +12,10 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
-#include <QTextEdit>
 
 #include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
 
 void PlaceTw(QWidget *widget, int left, int top, int width, int height)
 {
@@ -35,13 +36,11 @@ QFont ClassicFont(const QStringList &families, qreal points, bool bold)
 
 QFont MsSansSerif(qreal points, bool bold, bool underline)
 {
-    QFont font = ClassicFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("Arial")},
-                             points, bold);
+    QFont font = ClassicFont({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s}, points, bold);
     font.setStyleHint(QFont::SansSerif);
     // The substitutes run a few per cent wider than the bitmap font the layouts were measured
     // with; narrowed that much, every text fits the label it was sized for.
-    static const bool classic = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+    static const bool classic = QFontDatabase::hasFamily(u"MS Sans Serif"_s);
     if (!classic)
         font.setStretch(96);
     font.setUnderline(underline);
@@ -50,9 +49,8 @@ QFont MsSansSerif(qreal points, bool bold, bool underline)
 
 QFont MsSerif(qreal points, bool bold)
 {
-    QFont font = ClassicFont({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif"),
-                              QStringLiteral("Times New Roman")},
-                             points, bold);
+    QFont font =
+        ClassicFont({u"MS Serif"_s, u"Liberation Serif"_s, u"Times New Roman"_s}, points, bold);
     font.setStyleHint(QFont::Serif);
     return font;
 }
@@ -101,8 +99,8 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
 void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const bool click = pressed_ && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit clicked();

@@ -75,8 +75,8 @@ class Label : public ClickableLabel {
 public:
     Label(QWidget *parent, const char *name, const QString &text, QRect twips);
 
-    Label *bordered();    // fixed single border
-    Label *centred();     // text centred on each line
+    Label *bordered(); // fixed single border
+    Label *centred();  // text centred on each line
     Label *textColour(QRgb colour);
     Label *backColour(QRgb colour);
     Label *withFont(const QFont &font);

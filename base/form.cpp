@@ -38,8 +38,8 @@ Form::Form(const char *name, const QString &caption, int clientWidthTw, int clie
         break;
     case Border::FixedSingle:
     case Border::Sizable:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                 | Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
         break;
     case Border::SizableMinMax:
         break;

@@ -19,13 +19,13 @@ QPixmap RawPicture(const QString &name)
 {
     const QResource raw(u":/raw/"_s + name + u".pixels"_s);
     RawPictureHeader header{};
-    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression
-        || raw.size() < qint64(sizeof header))
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression ||
+        raw.size() < qint64(sizeof header))
         return {};
     std::memcpy(&header, raw.data(), sizeof header);
     const qint64 size = qint64(header.bytesPerLine) * header.height;
-    if (std::memcmp(header.magic, RawPictureMagic, sizeof header.magic) != 0
-        || raw.size() != qint64(sizeof header) + size)
+    if (std::memcmp(header.magic, RawPictureMagic, sizeof header.magic) != 0 ||
+        raw.size() != qint64(sizeof header) + size)
         return {};
     const QImage pixels(raw.data() + sizeof header, int(header.width), int(header.height),
                         qsizetype(header.bytesPerLine), QImage::Format(header.format));

@@ -19,15 +19,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
-#include <QTreeWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -65,10 +67,7 @@ void Check(bool ok, const char *what)
     }
 }
 
-QString CrlfToLf(QString text)
-{
-    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-}
+QString CrlfToLf(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
 template <class T> T *Control(QWidget *window, const char *name)
 {
@@ -81,14 +80,8 @@ template <class T> T *Control(QWidget *window, const char *name)
 }
 
 // A click as a user makes it, at a point of a control.
-void Click(QWidget *widget, QPoint point)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
-}
-void Click(QWidget *widget)
-{
-    Click(widget, widget->rect().center());
-}
+void Click(QWidget *widget, QPoint point) { QTest::mouseClick(widget, Qt::LeftButton, {}, point); }
+void Click(QWidget *widget) { Click(widget, widget->rect().center()); }
 
 // Runs `step` and processes events until a paint event has reached the window `name`.
 bool UntilPainted(const QString &name, const std::function<void()> &step)
@@ -189,7 +182,7 @@ void MeasureBuilder(const char *key, int reps, int items, const std::function<qs
 // A count typed into the planner: every word's plan made again and the list filled again.
 void PlannerCounts(int reps)
 {
-    QWidget *window = Open(QStringLiteral("frmPlanner"));
+    QWidget *window = Open(u"frmPlanner"_s);
     auto *list = Control<QTreeWidget>(window, "lstResults");
     std::vector<QSpinBox *> counts;
     for (int rune = 1; rune <= RuneCount; ++rune)
@@ -203,12 +196,12 @@ void PlannerCounts(int reps)
         },
         [&](int i) { QTest::keyClick(box(i), char('1' + i % 9)); });
     Check(list->topLevelItemCount() == int(AllRuneWords().size()), "the planner lists every word");
-    Windows::Unload(QStringLiteral("frmPlanner"));
+    Windows::Unload(u"frmPlanner"_s);
 }
 
 void RuneClicks(int reps)
 {
-    QWidget *window = Open(QStringLiteral("frmMain"));
+    QWidget *window = Open(u"frmMain"_s);
     std::vector<QWidget *> images;
     for (const RuneEntry &entry : AllRunes())
         images.push_back(Control<QWidget>(window, ("img" + entry.Name.toLatin1()).constData()));
@@ -220,12 +213,12 @@ void RuneClicks(int reps)
         [&](int i) { Click(images[static_cast<std::size_t>(rune(i))]); });
     Check(info->toPlainText() == CrlfToLf(RuneInfoText(AllRunes()[rune(reps - 1)])),
           "rune click shows the rune's text");
-    Windows::Unload(QStringLiteral("frmMain"));
+    Windows::Unload(u"frmMain"_s);
 }
 
 void RuneWordClicks(int reps)
 {
-    QWidget *window = Open(QStringLiteral("frmRuneWord"));
+    QWidget *window = Open(u"frmRuneWord"_s);
     auto *list = Control<QListWidget>(window, "lstWordList");
     auto *info = Control<QTextEdit>(window, "txtInfo");
 
@@ -270,12 +263,12 @@ void RuneWordClicks(int reps)
         "runeword_click", reps, [&](int) { Click(list->viewport(), otherPoint); },
         [&](int) { Click(list->viewport(), targetPoint); });
     Check(info->toPlainText() == CrlfToLf(InfoText(*longest)), "word click shows its text");
-    Windows::Unload(QStringLiteral("frmRuneWord"));
+    Windows::Unload(u"frmRuneWord"_s);
 }
 
 void SortChoices(int reps)
 {
-    QWidget *window = Open(QStringLiteral("frmRuneWord"));
+    QWidget *window = Open(u"frmRuneWord"_s);
     auto *combo = Control<QComboBox>(window, "cmbSorted");
     auto *list = Control<QListWidget>(window, "lstWordList");
 
@@ -312,12 +305,12 @@ void SortChoices(int reps)
         shown << list->item(i)->text();
     Check(combo->view()->isVisible() == false, "the drop-down closes");
     Check(shown == *WordListFor(socketsEntry), "the Sockets list is shown");
-    Windows::Unload(QStringLiteral("frmRuneWord"));
+    Windows::Unload(u"frmRuneWord"_s);
 }
 
 void GemClicks(int reps)
 {
-    QWidget *window = Open(QStringLiteral("frmGemz"));
+    QWidget *window = Open(u"frmGemz"_s);
     std::vector<QWidget *> cells;
     for (int cell = 1; cell <= GemCount; ++cell)
         cells.push_back(Control<QWidget>(window, ("Label" + QByteArray::number(cell)).constData()));
@@ -329,12 +322,12 @@ void GemClicks(int reps)
         [&](int i) { Click(cells[static_cast<std::size_t>(i % GemCount)]); });
     const GemEntry &last = AllGems()[static_cast<std::size_t>((reps - 1) % GemCount)];
     Check(name->text() == last.Name && armor->text() == last.Armor, "gem click shows the gem");
-    Windows::Unload(QStringLiteral("frmGemz"));
+    Windows::Unload(u"frmGemz"_s);
 }
 
 void MercClicks(int reps)
 {
-    QWidget *window = Open(QStringLiteral("frmMerc"));
+    QWidget *window = Open(u"frmMerc"_s);
     const int count = static_cast<int>(AllMercs().size());
     std::vector<QWidget *> portraits;
     for (int i = 1; i <= count; ++i)
@@ -348,7 +341,7 @@ void MercClicks(int reps)
     Check(info->toPlainText() ==
               CrlfToLf(AllMercs()[static_cast<std::size_t>((reps - 1) % count)].Info),
           "mercenary click shows the text");
-    Windows::Unload(QStringLiteral("frmMerc"));
+    Windows::Unload(u"frmMerc"_s);
 }
 
 // The offscreen platform cannot raise windows or grab the keyboard and says so each time a
@@ -374,14 +367,14 @@ int main(int argc, char *argv[])
 
     int reps = 3000;
     const QStringList arguments = QCoreApplication::arguments();
-    const qsizetype at = arguments.indexOf(QStringLiteral("--reps"));
+    const qsizetype at = arguments.indexOf(u"--reps"_s);
     if (at >= 0 && at + 1 < arguments.size())
         reps = std::max(1, arguments.at(at + 1).toInt());
 
     // The front screen comes first, as in the program: what the toolkit sets up once (the
     // fonts above all) is then paid, and the first opening of each window shows what that
     // window itself costs the first time.
-    Open(QStringLiteral("frmFront"));
+    Open(u"frmFront"_s);
     // Then every other window but the picture bank, which is never shown.
     const QStringList windows =
         Windows::Names(Windows::Reach::User) + Windows::Names(Windows::Reach::NotOffered);

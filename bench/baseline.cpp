@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QTimer>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A night sky over a dark square, painted: no file read, nothing decoded.
@@ -55,27 +57,25 @@ int main(int argc, char *argv[])
     Bench::Watchdog(20000);
 
     QLabel window;
-    window.setObjectName(QStringLiteral("baseline"));
+    window.setObjectName(u"baseline"_s);
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--in-memory"))) {
+    if (QCoreApplication::arguments().contains(u"--in-memory"_s)) {
         window.setPixmap(PictureInMemory());
-        auto *title = new QLabel(QStringLiteral("Tervalo's Encyclopedia"), &window);
-        title->setFont(Face({QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")}, 16,
-                            true));
+        auto *title = new QLabel(u"Tervalo's Encyclopedia"_s, &window);
+        title->setFont(Face({u"MS Serif"_s, u"Liberation Serif"_s}, 16, true));
         title->setGeometry(280, 232, 233, 25);
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        auto *button = new QPushButton(QStringLiteral("Version 1.0"), &window);
-        QFont sans = Face({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}, 16,
-                          false);
+        auto *button = new QPushButton(u"Version 1.0"_s, &window);
+        QFont sans = Face({u"MS Sans Serif"_s, u"Liberation Sans"_s}, 16, false);
         sans.setStretch(96);
         button->setFont(sans);
         button->setGeometry(0, 0, 137, 25);
     } else {
-        window.setPixmap(QPixmap(QStringLiteral(":/front/background.png")));
+        window.setPixmap(QPixmap(u":/front/background.png"_s));
     }
-    if (QCoreApplication::arguments().contains(QStringLiteral("--with-text"))) {
-        auto *text = new QLabel(QStringLiteral("Tervalo's Encyclopedia"), &window);
+    if (QCoreApplication::arguments().contains(u"--with-text"_s)) {
+        auto *text = new QLabel(u"Tervalo's Encyclopedia"_s, &window);
         text->move(280, 232);
     }
 

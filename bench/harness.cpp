@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using Values = QMap<QString, qint64>;
@@ -94,45 +96,36 @@ double MedianOf(const std::vector<Run> &runs, const QString &key, const QString 
 
 QString Ms(double ns, int decimals = 1)
 {
-    return QString::number(ns / 1e6, 'f', decimals) + QStringLiteral(" ms");
+    return QString::number(ns / 1e6, 'f', decimals) + u" ms"_s;
 }
 
-QString MiB(double kib)
-{
-    return QString::number(kib / 1024.0, 'f', 1) + QStringLiteral(" MiB");
-}
+QString MiB(double kib) { return QString::number(kib / 1024.0, 'f', 1) + u" MiB"_s; }
 
-QString Met(bool met)
-{
-    return met ? QStringLiteral("yes") : QStringLiteral("**no**");
-}
+QString Met(bool met) { return met ? u"yes"_s : u"**no**"_s; }
 
 QString LoadAverage()
 {
-    QFile file(QStringLiteral("/proc/loadavg"));
+    QFile file(u"/proc/loadavg"_s);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
+        return u"?"_s;
     return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
 }
 
 QString CpuModel()
 {
-    QFile file(QStringLiteral("/proc/cpuinfo"));
+    QFile file(u"/proc/cpuinfo"_s);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
+        return u"?"_s;
     for (const QString &line : QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("model name")))
             return line.section(QLatin1Char(':'), 1).trimmed();
     }
-    return QStringLiteral("?");
+    return u"?"_s;
 }
 
 QTextStream out(stdout);
 
-void Row(const QStringList &cells)
-{
-    out << "| " << cells.join(QStringLiteral(" | ")) << " |\n";
-}
+void Row(const QStringList &cells) { out << "| " << cells.join(u" | "_s) << " |\n"; }
 
 } // namespace
 
@@ -151,32 +144,31 @@ int main(int argc, char *argv[])
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Qt wants a private runtime directory and warns on every start without one.
     QTemporaryDir runtimeDir;
-    if (env.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty() && runtimeDir.isValid()) {
+    if (env.value(u"XDG_RUNTIME_DIR"_s).isEmpty() && runtimeDir.isValid()) {
         QFile::setPermissions(runtimeDir.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
     }
-    QString platform = env.value(QStringLiteral("QT_QPA_PLATFORM"));
+    QString platform = env.value(u"QT_QPA_PLATFORM"_s);
     if (platform.isEmpty())
-        platform = QStringLiteral("xcb, DISPLAY=") + env.value(QStringLiteral("DISPLAY"));
+        platform = u"xcb, DISPLAY="_s + env.value(u"DISPLAY"_s);
     const QString loadBefore = LoadAverage();
 
     // A virtual display has no desktop session bus, and the toolkit would then try to start
     // one on every start-up (a fork and a search for dbus-launch) where no desktop would. An
     // address that fails at once keeps that out of the figures.
-    if (env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).isEmpty())
-        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
-                   QStringLiteral("unix:path=/nonexistent"));
+    if (env.value(u"DBUS_SESSION_BUS_ADDRESS"_s).isEmpty())
+        env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);
 
     struct Program {
         QString path;
         QStringList arguments;
         std::vector<Run> runs;
     };
-    Program base{Here(QStringLiteral("bench-baseline")), {}, {}};
-    Program text{Here(QStringLiteral("bench-baseline")), {QStringLiteral("--with-text")}, {}};
-    Program words{Here(QStringLiteral("bench-baseline")), {QStringLiteral("--in-memory")}, {}};
-    Program ours{Here(QStringLiteral("bench-startup")), {QStringLiteral("--all-windows")}, {}};
+    Program base{Here(u"bench-baseline"_s), {}, {}};
+    Program text{Here(u"bench-baseline"_s), {u"--with-text"_s}, {}};
+    Program words{Here(u"bench-baseline"_s), {u"--in-memory"_s}, {}};
+    Program ours{Here(u"bench-startup"_s), {u"--all-windows"_s}, {}};
     const std::array<Program *, 4> programs{&base, &text, &words, &ours};
 
     // One run of each first, not counted: it fills the page cache and the font caches.
@@ -202,9 +194,9 @@ int main(int argc, char *argv[])
     }
 
     QProcessEnvironment offscreen = env;
-    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Run actions = Start(Here(QStringLiteral("bench-actions")),
-                              {QStringLiteral("--reps"), QString::number(reps)}, offscreen);
+    offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    const Run actions =
+        Start(Here(u"bench-actions"_s), {u"--reps"_s, QString::number(reps)}, offscreen);
     allOk = allOk && actions.ok;
     const QString loadAfter = LoadAverage();
 
@@ -233,56 +225,49 @@ int main(int argc, char *argv[])
     };
 
     out << "Start-up and memory: " << runs << " runs of each program, taking turns; platform "
-        << platform << ", screen " << first.value(QStringLiteral("screen_width")) << " x "
-        << first.value(QStringLiteral("screen_height"))
-        << ". Times from the start of the process, medians.\n\n";
+        << platform << ", screen " << first.value(u"screen_width"_s) << " x "
+        << first.value(u"screen_height"_s) << ". Times from the start of the process, medians.\n\n";
     // The floors: the picture alone, the picture with a line of text, and our first frame's
     // words over a picture made in memory; the goal is held against the last.
-    Row({QStringLiteral("Measure"), QStringLiteral("Baseline"),
-         QStringLiteral("Baseline with text"), QStringLiteral("Baseline with our words, in memory"),
-         QStringLiteral("Encyclopedia"), QStringLiteral("Against the text baselines"),
-         QStringLiteral("Goal"), QStringLiteral("Met")});
-    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---"), QStringLiteral("---")});
-    const auto times = [](double a, double b) { return QString::number(a / b, 'f', 2) + QStringLiteral(" x"); };
-    Row({QStringLiteral("Start to first frame"), Ms(baseFrame), Ms(textFrame), Ms(wordsFrame),
-         Ms(ourFrame),
-         times(ourFrame, textFrame) + QStringLiteral(", ") + times(ourFrame, wordsFrame),
-         QStringLiteral("≤ 1.10 x our words"), goal(ratio <= 1.10)});
+    Row({u"Measure"_s, u"Baseline"_s, u"Baseline with text"_s,
+         u"Baseline with our words, in memory"_s, u"Encyclopedia"_s,
+         u"Against the text baselines"_s, u"Goal"_s, u"Met"_s});
+    Row({u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---"_s, u"---"_s});
+    const auto times = [](double a, double b) { return QString::number(a / b, 'f', 2) + u" x"_s; };
+    Row({u"Start to first frame"_s, Ms(baseFrame), Ms(textFrame), Ms(wordsFrame), Ms(ourFrame),
+         times(ourFrame, textFrame) + u", "_s + times(ourFrame, wordsFrame),
+         u"≤ 1.10 x our words"_s, goal(ratio <= 1.10)});
     const auto part = [&](const QString &what, const char *key, const char *from) {
         Row({what, Ms(median(base, key, from)), Ms(median(text, key, from)),
              Ms(median(words, key, from)), Ms(median(ours, key, from)), QString(), QString(),
              QString()});
     };
-    part(QStringLiteral("· start to main()"), "main_ns", "start");
-    part(QStringLiteral("· QApplication"), "app_ns", "main_ns");
-    part(QStringLiteral("· window made and shown"), "shown_ns", "app_ns");
-    part(QStringLiteral("· shown to first frame"), "frame_ns", "shown_ns");
-    Row({QStringLiteral("Peak memory at first frame"), MiB(median(base, "frame_hwm_kib")),
+    part(u"· start to main()"_s, "main_ns", "start");
+    part(u"· QApplication"_s, "app_ns", "main_ns");
+    part(u"· window made and shown"_s, "shown_ns", "app_ns");
+    part(u"· shown to first frame"_s, "frame_ns", "shown_ns");
+    Row({u"Peak memory at first frame"_s, MiB(median(base, "frame_hwm_kib")),
          MiB(median(text, "frame_hwm_kib")), MiB(wordsAtFrame), MiB(ourAtFrame),
-         QStringLiteral("+") + MiB(ourAtFrame - wordsAtFrame) + QStringLiteral(" our words"),
-         QStringLiteral("≤ +6 MiB"), goal(ourAtFrame - wordsAtFrame <= 6 * 1024)});
-    Row({QStringLiteral("Peak memory, front screen up"), MiB(baseUp),
-         MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourUp),
-         QStringLiteral("+") + MiB(ourUp - baseUp), QStringLiteral("≤ +8 MiB"),
-         goal(ourUp - baseUp <= 8 * 1024)});
-    Row({QStringLiteral("Peak memory, every window of the book the user can open opened once"),
-         MiB(baseUp), MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")),
-         MiB(ourUser), QStringLiteral("+") + MiB(ourUser - baseUp), QStringLiteral("≤ +16 MiB"),
-         goal(ourUser - baseUp <= 16 * 1024)});
-    Row({QStringLiteral("· and the rune planner"), MiB(baseUp), MiB(median(text, "front_hwm_kib")),
-         MiB(median(words, "front_hwm_kib")), MiB(ourPlanner),
-         QStringLiteral("+") + MiB(ourPlanner - baseUp), QString(), QString()});
-    Row({QStringLiteral("· and the windows the user cannot open (upgrading guide, cube)"),
-         MiB(baseUp), MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")),
-         MiB(ourAll), QStringLiteral("+") + MiB(ourAll - baseUp), QString(), QString()});
+         u"+"_s + MiB(ourAtFrame - wordsAtFrame) + u" our words"_s, u"≤ +6 MiB"_s,
+         goal(ourAtFrame - wordsAtFrame <= 6 * 1024)});
+    Row({u"Peak memory, front screen up"_s, MiB(baseUp), MiB(median(text, "front_hwm_kib")),
+         MiB(median(words, "front_hwm_kib")), MiB(ourUp), u"+"_s + MiB(ourUp - baseUp),
+         u"≤ +8 MiB"_s, goal(ourUp - baseUp <= 8 * 1024)});
+    Row({u"Peak memory, every window of the book the user can open opened once"_s, MiB(baseUp),
+         MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourUser),
+         u"+"_s + MiB(ourUser - baseUp), u"≤ +16 MiB"_s, goal(ourUser - baseUp <= 16 * 1024)});
+    Row({u"· and the rune planner"_s, MiB(baseUp), MiB(median(text, "front_hwm_kib")),
+         MiB(median(words, "front_hwm_kib")), MiB(ourPlanner), u"+"_s + MiB(ourPlanner - baseUp),
+         QString(), QString()});
+    Row({u"· and the windows the user cannot open (upgrading guide, cube)"_s, MiB(baseUp),
+         MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourAll),
+         u"+"_s + MiB(ourAll - baseUp), QString(), QString()});
 
     // What each window adds to the resident memory, opened one after the other.
     QStringList windowOrder;
     QMap<QString, std::vector<double>> added;
     for (const Run &run : ours.runs) {
-        qint64 before = run.values.value(QStringLiteral("front_rss_kib"));
+        qint64 before = run.values.value(u"front_rss_kib"_s);
         for (const QString &line : run.lines) {
             if (!line.startsWith(QLatin1String("rss_kib_after_")))
                 continue;
@@ -296,28 +281,24 @@ int main(int argc, char *argv[])
     }
     QStringList growth;
     for (const QString &window : windowOrder)
-        growth << window + QStringLiteral(" +") + MiB(Median(added.value(window)));
+        growth << window + u" +"_s + MiB(Median(added.value(window)));
     if (!growth.isEmpty())
         out << "\nResident memory each window adds, opened one after the other (medians): "
-            << growth.join(QStringLiteral(", ")) << ".\n";
+            << growth.join(u", "_s) << ".\n";
 
     // The actions.
     out << "\nUser actions: in process, offscreen platform, " << reps
         << " clicks each; from the click to the text being set, and to the window repainted.\n\n";
-    Row({QStringLiteral("Action"), QStringLiteral("Median"), QStringLiteral("p99"),
-         QStringLiteral("Median to repaint"), QStringLiteral("p99 to repaint"),
-         QStringLiteral("Goal"), QStringLiteral("Met")});
-    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---:"), QStringLiteral("---:"), QStringLiteral("---"),
-         QStringLiteral("---")});
+    Row({u"Action"_s, u"Median"_s, u"p99"_s, u"Median to repaint"_s, u"p99 to repaint"_s, u"Goal"_s,
+         u"Met"_s});
+    Row({u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---"_s, u"---"_s});
     const QMap<QString, QString> actionNames{
-        {QStringLiteral("rune_click"), QStringLiteral("Rune click (the 33 in turn)")},
-        {QStringLiteral("runeword_click"), QStringLiteral("Rune word click (longest text)")},
-        {QStringLiteral("sort_sockets"), QStringLiteral("Sort choice (Sockets list)")},
-        {QStringLiteral("gem_click"), QStringLiteral("Gem click (the 35 in turn)")},
-        {QStringLiteral("merc_click"), QStringLiteral("Mercenary click (the 4 in turn)")},
-        {QStringLiteral("planner_count"),
-         QStringLiteral("Planner count typed (79 plans, list filled again)")},
+        {u"rune_click"_s, u"Rune click (the 33 in turn)"_s},
+        {u"runeword_click"_s, u"Rune word click (longest text)"_s},
+        {u"sort_sockets"_s, u"Sort choice (Sockets list)"_s},
+        {u"gem_click"_s, u"Gem click (the 35 in turn)"_s},
+        {u"merc_click"_s, u"Mercenary click (the 4 in turn)"_s},
+        {u"planner_count"_s, u"Planner count typed (79 plans, list filled again)"_s},
     };
     QStringList opens, builders;
     QString longest;
@@ -330,21 +311,20 @@ int main(int argc, char *argv[])
             const bool planner = f[1] == QLatin1String("planner_count");
             Row({actionNames.value(f[1], f[1]), Ms(median, 3), Ms(f[4].toDouble(), 3),
                  Ms(f[5].toDouble(), 3), Ms(f[6].toDouble(), 3),
-                 planner ? QStringLiteral("median < 16 ms") : QStringLiteral("median < 0.5 ms"),
+                 planner ? u"median < 16 ms"_s : u"median < 0.5 ms"_s,
                  goal(median < (planner ? 16e6 : 0.5e6))});
         } else if (f.value(0) == QLatin1String("open") && f.size() == 6) {
-            opens << QStringLiteral("| %1 | %2 | %3 | %4 |")
-                         .arg(f[1], Ms(f[3].toDouble(), 2), Ms(f[4].toDouble(), 2),
-                              Ms(f[5].toDouble(), 2));
+            opens << u"| %1 | %2 | %3 | %4 |"_s.arg(f[1], Ms(f[3].toDouble(), 2),
+                                                    Ms(f[4].toDouble(), 2), Ms(f[5].toDouble(), 2));
         } else if (f.value(0) == QLatin1String("builder") && f.size() == 6) {
             const double perText = f[4].toDouble() / std::max(1.0, f[3].toDouble());
             // The planner's work after a change of a count: well under a millisecond.
             const bool planner = f[1].startsWith(QLatin1String("PlanAll"));
-            builders << QStringLiteral("| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |")
-                            .arg(f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
-                                 QString::number(perText / 1e3, 'f', 2) + QStringLiteral(" µs"),
-                                 planner ? QStringLiteral("median < 1 ms") : QString(),
-                                 planner ? goal(f[4].toDouble() < 1e6) : QString());
+            builders << u"| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |"_s.arg(
+                f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
+                QString::number(perText / 1e3, 'f', 2) + u" µs"_s,
+                planner ? u"median < 1 ms"_s : QString(),
+                planner ? goal(f[4].toDouble() < 1e6) : QString());
         } else if (f.value(0) == QLatin1String("note") &&
                    f.value(1) == QLatin1String("longest_word")) {
             longest = line.section(QLatin1Char(' '), 2);
@@ -354,19 +334,15 @@ int main(int argc, char *argv[])
         out << "\nThe longest rune word text: " << longest << ".\n";
 
     out << "\nText builders alone, " << reps << " passes:\n\n";
-    Row({QStringLiteral("Builder"), QStringLiteral("Median per pass"),
-         QStringLiteral("p99 per pass"), QStringLiteral("Median per text"), QStringLiteral("Goal"),
-         QStringLiteral("Met")});
-    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---:"), QStringLiteral("---"), QStringLiteral("---")});
+    Row({u"Builder"_s, u"Median per pass"_s, u"p99 per pass"_s, u"Median per text"_s, u"Goal"_s,
+         u"Met"_s});
+    Row({u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---"_s, u"---"_s});
     for (const QString &row : builders)
         out << row << '\n';
 
     out << "\nOpening a window until its first frame (offscreen; no goal):\n\n";
-    Row({QStringLiteral("Window"), QStringLiteral("First opening"), QStringLiteral("Median"),
-         QStringLiteral("p99")});
-    Row({QStringLiteral("---"), QStringLiteral("---:"), QStringLiteral("---:"),
-         QStringLiteral("---:")});
+    Row({u"Window"_s, u"First opening"_s, u"Median"_s, u"p99"_s});
+    Row({u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s});
     for (const QString &row : opens)
         out << row << '\n';
 

@@ -40,15 +40,9 @@ qint64 StatusKiB(const char *field)
 }
 } // namespace
 
-qint64 PeakResidentKiB()
-{
-    return StatusKiB("VmHWM");
-}
+qint64 PeakResidentKiB() { return StatusKiB("VmHWM"); }
 
-qint64 ResidentKiB()
-{
-    return StatusKiB("VmRSS");
-}
+qint64 ResidentKiB() { return StatusKiB("VmRSS"); }
 
 void Report(const char *key, qint64 value)
 {

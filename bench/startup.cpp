@@ -17,9 +17,11 @@
 #include <functional>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString kPlanner = QStringLiteral("frmPlanner");
+const QString kPlanner = u"frmPlanner"_s;
 
 // The book's windows the user can open: the front screen's buttons open six, the rune word
 // window's button the rules. The rune planner, which any window opens, is measured after them.
@@ -33,10 +35,7 @@ QStringList UserWindows()
 // The windows that exist but that the user cannot open (the upgrading guide, whose button is
 // hidden, and the cube recipes); the picture bank is only ever loaded hidden, by the upgrading
 // guide.
-QStringList OtherWindows()
-{
-    return Windows::Names(Windows::Reach::NotOffered);
-}
+QStringList OtherWindows() { return Windows::Names(Windows::Reach::NotOffered); }
 
 } // namespace
 
@@ -47,7 +46,7 @@ int main(int argc, char *argv[])
     SetUpApplication();
     Bench::Report("app_ns", Bench::MonotonicNs());
     Bench::Watchdog(20000);
-    const bool allWindows = QCoreApplication::arguments().contains(QStringLiteral("--all-windows"));
+    const bool allWindows = QCoreApplication::arguments().contains(u"--all-windows"_s);
 
     Bench::PaintWatch *up = nullptr;
     Bench::PaintWatch *all = nullptr;
@@ -101,7 +100,7 @@ int main(int argc, char *argv[])
         }
     } panelShown;
     panelShown.then = [&] {
-        up = new Bench::PaintWatch({QStringLiteral("frmFront")}, [&] {
+        up = new Bench::PaintWatch({u"frmFront"_s}, [&] {
             Bench::Report("front_hwm_kib", Bench::PeakResidentKiB());
             Bench::Report("front_rss_kib", Bench::ResidentKiB());
             if (allWindows)
@@ -111,7 +110,7 @@ int main(int argc, char *argv[])
         });
     };
 
-    Bench::PaintWatch first({QStringLiteral("frmFront")}, [&] {
+    Bench::PaintWatch first({u"frmFront"_s}, [&] {
         Bench::Report("frame_ns", Bench::MonotonicNs());
         Bench::Report("frame_hwm_kib", Bench::PeakResidentKiB());
         Bench::ExitIfAsked("--exit-at-frame");
@@ -121,9 +120,9 @@ int main(int argc, char *argv[])
         }
     });
 
-    QWidget *front = Windows::Show(QStringLiteral("frmFront"));
+    QWidget *front = Windows::Show(u"frmFront"_s);
     Bench::Report("shown_ns", Bench::MonotonicNs());
-    panel = front ? front->findChild<QWidget *>(QStringLiteral("frmRemote")) : nullptr;
+    panel = front ? front->findChild<QWidget *>(u"frmRemote"_s) : nullptr;
     if (!panel) {
         Bench::Report("error_no_panel", 1);
         return 2;

@@ -9,20 +9,21 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+using namespace Qt::Literals::StringLiterals;
+
 frmCube::frmCube()
-    : Form("frmCube", QStringLiteral("Cube Recipies"), 7710, 3975, Border::SizableMinMax,
+    : Form("frmCube", u"Cube Recipies"_s, 7710, 3975, Border::SizableMinMax,
            StartPosition::SystemDefault)
 {
     // No icon of its own. Created in keyboard order, so the recipe list has the focus first.
     recipeList = new ListBox(this, "lstRecipies", TwipRect(120, 480, 3135, 3375));
-    recipeList->setAccessibleName(QStringLiteral("Recipes"));
+    recipeList->setAccessibleName(u"Recipes"_s);
 
-    categoryBox = EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315),
-                                   QStringLiteral("Recipe category"));
-    categoryBox->setEditText(QStringLiteral("Sort By:"));
+    categoryBox =
+        EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315), u"Recipe category"_s);
+    categoryBox->setEditText(u"Sort By:"_s);
 
-    recipeText =
-        TextBox(this, "txtRecipie", TwipRect(3360, 480, 4215, 3375), QStringLiteral("Recipe"));
+    recipeText = TextBox(this, "txtRecipie", TwipRect(3360, 480, 4215, 3375), u"Recipe"_s);
     // Tab moves on to the next control, as in the other windows' text boxes.
     recipeText->setTabChangesFocus(true);
     recipeText->setFont(MsSansSerif(13.5));
@@ -32,9 +33,8 @@ frmCube::frmCube()
     recipeText->setAlignment(Qt::AlignHCenter);
 
     // Sized to its text, as designed at 1080 x 360.
-    recipeHeading =
-        (new Label(this, "Label1", QStringLiteral("RECIPIE"), TwipRect(4920, 120, 1080, 360)))
-            ->withFont(MsSansSerif(13.5));
+    recipeHeading = (new Label(this, "Label1", u"RECIPIE"_s, TwipRect(4920, 120, 1080, 360)))
+                        ->withFont(MsSansSerif(13.5));
     recipeHeading->setWordWrap(false);
     recipeHeading->adjustSize();
 

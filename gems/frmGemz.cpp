@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QLineEdit *MakeTextBox(QWidget *parent, const char *name, QRect twips)
@@ -19,7 +21,7 @@ QLineEdit *MakeTextBox(QWidget *parent, const char *name, QRect twips)
 } // namespace
 
 frmGemz::frmGemz()
-    : Form("frmGemz", QStringLiteral("Gem Encyclopedia"), 10710, 4845, Border::FixedSingle,
+    : Form("frmGemz", u"Gem Encyclopedia"_s, 10710, 4845, Border::FixedSingle,
            StartPosition::CentreScreen)
 {
     setWindowIcon(BookIcon());
@@ -28,15 +30,14 @@ frmGemz::frmGemz()
     // then the cells, each above the ones before it, so that where two cells overlap the
     // higher-numbered one takes the click.
     boardBackground = new QWidget(this);
-    boardBackground->setObjectName(QStringLiteral("Shape1"));
+    boardBackground->setObjectName(u"Shape1"_s);
     boardBackground->setGeometry(TwipRect(120, 120, 4575, 4575));
     SetBackColour(boardBackground, Colour::Black);
 
     board = (new Image(this, "Image34", TwipRect(240, 240, 4305, 4305)))->stretched();
-    board->setPicture(Picture(QStringLiteral("gems/board.png")));
-    board->setAccessibleName(QStringLiteral("Gem board"));
-    board->setAccessibleDescription(
-        QStringLiteral("Six kinds of gems in five grades, and the skulls"));
+    board->setPicture(Picture(u"gems/board.png"_s));
+    board->setAccessibleName(u"Gem board"_s);
+    board->setAccessibleDescription(u"Six kinds of gems in five grades, and the skulls"_s);
 
     for (int cell = 1; cell <= GemCount; ++cell) {
         const QByteArray name = "Label" + QByteArray::number(cell);
@@ -47,39 +48,33 @@ frmGemz::frmGemz()
         // The cells have no text of their own: each is named after the gem under it.
         if (const GemEntry *gem = GemAt(cell))
             label->setAccessibleName(gem->Name);
-        label->setAccessibleDescription(
-            QStringLiteral("Shows the gem's sell value and socket bonuses"));
+        label->setAccessibleDescription(u"Shows the gem's sell value and socket bonuses"_s);
         connect(label, &Label::clicked, this, [this, cell] { ShowGem(cell); });
         cells[static_cast<std::size_t>(cell - 1)] = label;
     }
 
-    gemName = (new Label(this, "lblName", QStringLiteral("NO GEM SELECTED"),
-                         TwipRect(4800, 120, 5775, 615)))
+    gemName = (new Label(this, "lblName", u"NO GEM SELECTED"_s, TwipRect(4800, 120, 5775, 615)))
                   ->bordered()
                   ->centred()
                   ->withFont(MsSansSerif(24, true));
-    sellHeading =
-        (new Label(this, "Label41", QStringLiteral("SELL VALUE:"), TwipRect(7560, 960, 1710, 300)))
-            ->withFont(MsSansSerif(12, true));
-    sellValue = (new Label(this, "lblSell", QStringLiteral("0"), TwipRect(9360, 840, 1215, 495)))
+    sellHeading = (new Label(this, "Label41", u"SELL VALUE:"_s, TwipRect(7560, 960, 1710, 300)))
+                      ->withFont(MsSansSerif(12, true));
+    sellValue = (new Label(this, "lblSell", u"0"_s, TwipRect(9360, 840, 1215, 495)))
                     ->bordered()
                     ->centred()
                     ->withFont(MsSansSerif(18, true));
-    armorHeading = (new Label(this, "Label37", QStringLiteral("ARMOR / HELM:"),
-                              TwipRect(4800, 1200, 2025, 300)))
+    armorHeading = (new Label(this, "Label37", u"ARMOR / HELM:"_s, TwipRect(4800, 1200, 2025, 300)))
                        ->withFont(MsSansSerif(12, true));
     armorBonus = MakeTextBox(this, "txtArmor", TwipRect(4800, 1560, 5775, 735));
-    armorBonus->setAccessibleName(QStringLiteral("Armor / helm bonus"));
-    shieldHeading =
-        (new Label(this, "Label38", QStringLiteral("SHIELD:"), TwipRect(4800, 2400, 1080, 300)))
-            ->withFont(MsSansSerif(12, true));
+    armorBonus->setAccessibleName(u"Armor / helm bonus"_s);
+    shieldHeading = (new Label(this, "Label38", u"SHIELD:"_s, TwipRect(4800, 2400, 1080, 300)))
+                        ->withFont(MsSansSerif(12, true));
     shieldBonus = MakeTextBox(this, "txtShield", TwipRect(4800, 2760, 5655, 735));
-    shieldBonus->setAccessibleName(QStringLiteral("Shield bonus"));
-    weaponHeading =
-        (new Label(this, "Label39", QStringLiteral("WEAPON:"), TwipRect(4800, 3600, 1230, 300)))
-            ->withFont(MsSansSerif(12, true));
+    shieldBonus->setAccessibleName(u"Shield bonus"_s);
+    weaponHeading = (new Label(this, "Label39", u"WEAPON:"_s, TwipRect(4800, 3600, 1230, 300)))
+                        ->withFont(MsSansSerif(12, true));
     weaponBonus = MakeTextBox(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735));
-    weaponBonus->setAccessibleName(QStringLiteral("Weapon bonus"));
+    weaponBonus->setAccessibleName(u"Weapon bonus"_s);
 
     // Only the three text boxes take the focus; the board has no keyboard use.
     setTabOrder(armorBonus, shieldBonus);

@@ -21,14 +21,8 @@ constexpr int BoardRows = 6;
 constexpr int GemCount = 35;
 
 // The board row and column (both from 1, counted from the top left) of a cell.
-constexpr int BoardRow(int cell)
-{
-    return (cell - 1) / BoardColumns + 1;
-}
-constexpr int BoardColumn(int cell)
-{
-    return (cell - 1) % BoardColumns + 1;
-}
+constexpr int BoardRow(int cell) { return (cell - 1) / BoardColumns + 1; }
+constexpr int BoardColumn(int cell) { return (cell - 1) % BoardColumns + 1; }
 
 // The 35 entries, read only; entry i belongs to cell i + 1.
 const std::array<GemEntry, GemCount> &AllGems();

@@ -9,14 +9,16 @@
 
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 frmMerc::frmMerc()
-    : Form("frmMerc", QStringLiteral("Mercernary Guide"), 6135, 7575, Border::Sizable,
+    : Form("frmMerc", u"Mercernary Guide"_s, 6135, 7575, Border::Sizable,
            StartPosition::CentreScreen)
 {
     // No icon of its own, and no layout: the controls keep their places when the window is
     // resized.
-    portraitFrame = new QGroupBox(QStringLiteral("Mercs Available"), this);
-    portraitFrame->setObjectName(QStringLiteral("Frame1"));
+    portraitFrame = new QGroupBox(u"Mercs Available"_s, this);
+    portraitFrame->setObjectName(u"Frame1"_s);
     PlaceTw(portraitFrame, 120, 120, 5895, 1695);
 
     // The portraits are 89 x 89 pixels and fill their controls at their own size, side by side.
@@ -26,20 +28,20 @@ frmMerc::frmMerc()
         const QByteArray name = "Image" + QByteArray::number(number);
         auto *portrait = new Image(portraitFrame, name.constData(),
                                    TwipRect(120 + 1440 * static_cast<int>(i), 240, 1335, 1335));
-        portrait->setPicture(Picture(QStringLiteral("mercs/image%1.png").arg(number)));
+        portrait->setPicture(Picture(u"mercs/image%1.png"_s.arg(number)));
         portrait->setToolTip(mercs.at(i).Name);
         portrait->setAccessibleName(mercs.at(i).Name);
-        portrait->setAccessibleDescription(QStringLiteral("Shows the mercenary's guide"));
+        portrait->setAccessibleDescription(u"Shows the mercenary's guide"_s);
         connect(portrait, &Image::clicked, this, [this, i] { ShowMerc(static_cast<int>(i)); });
         portraits[i] = portrait;
     }
 
-    mercName = (new Label(this, "lblMercName", QStringLiteral("Select a Picture"),
-                          TwipRect(120, 1920, 5775, 255)))
-                   ->centred();
+    mercName =
+        (new Label(this, "lblMercName", u"Select a Picture"_s, TwipRect(120, 1920, 5775, 255)))
+            ->centred();
 
-    mercInfo = TextBox(this, "lblInfo", TwipRect(120, 2280, 5895, 5175),
-                       QStringLiteral("Mercenary information"));
+    mercInfo =
+        TextBox(this, "lblInfo", TwipRect(120, 2280, 5895, 5175), u"Mercenary information"_s);
     mercInfo->setLineWrapMode(QTextEdit::WidgetWidth);
     mercInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mercInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,48 +2,47 @@
 
 #include <QStringList>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
+const QString Crlf = u"\r\n"_s;
 
 // An info text: the lines joined by CRLF, then CRLF CRLF after the last one.
-QString InfoText(const QStringList &lines)
-{
-    return lines.join(Crlf) + Crlf + Crlf;
-}
+QString InfoText(const QStringList &lines) { return lines.join(Crlf) + Crlf + Crlf; }
 
 // The Desert Mercenaries' lines up to the attack note; their notes block follows it.
 const QStringList &DesertSkillLines()
 {
     static const QStringList lines{
-        QStringLiteral("Hired From: Greiz ( Act II )"),
+        u"Hired From: Greiz ( Act II )"_s,
         QString(),
-        QStringLiteral("Gear:"),
-        QStringLiteral("ARMOR - HELMS - SPEARS - POLEARMS"),
+        u"Gear:"_s,
+        u"ARMOR - HELMS - SPEARS - POLEARMS"_s,
         QString(),
-        QStringLiteral("Stats Per Level:"),
-        QStringLiteral("+1.5 Strength"),
-        QStringLiteral("1.5 Dexterity"),
-        QStringLiteral("+9.5 Defense"),
-        QStringLiteral("+2 All Resist"),
-        QStringLiteral("+10 Life"),
+        u"Stats Per Level:"_s,
+        u"+1.5 Strength"_s,
+        u"1.5 Dexterity"_s,
+        u"+9.5 Defense"_s,
+        u"+2 All Resist"_s,
+        u"+10 Life"_s,
         QString(),
-        QStringLiteral("Skills When Hired In Normal:"),
-        QStringLiteral("Combat - Has Prayer Aura"),
-        QStringLiteral("Defensive - Has Defiance Aura"),
-        QStringLiteral("Offensive - Has Blessed Aim Aura"),
+        u"Skills When Hired In Normal:"_s,
+        u"Combat - Has Prayer Aura"_s,
+        u"Defensive - Has Defiance Aura"_s,
+        u"Offensive - Has Blessed Aim Aura"_s,
         QString(),
-        QStringLiteral("Skills When Hired In Nightmare:"),
-        QStringLiteral("Combat - Has Thorns Aura"),
-        QStringLiteral("Defensive - Has Holy Freeze Aura"),
-        QStringLiteral("Offensive - Has Might Aura"),
+        u"Skills When Hired In Nightmare:"_s,
+        u"Combat - Has Thorns Aura"_s,
+        u"Defensive - Has Holy Freeze Aura"_s,
+        u"Offensive - Has Might Aura"_s,
         QString(),
-        QStringLiteral("Skills When Hired In Hell:"),
-        QStringLiteral("Combat - Has Prayer Aura"),
-        QStringLiteral("Defensive - Has Defiance Aura"),
-        QStringLiteral("Offensive - Has Blessed Aim Aura"),
+        u"Skills When Hired In Hell:"_s,
+        u"Combat - Has Prayer Aura"_s,
+        u"Defensive - Has Defiance Aura"_s,
+        u"Offensive - Has Blessed Aim Aura"_s,
         QString(),
-        QStringLiteral("( All Desert Mercenaries Use Jab As There Attack )"),
+        u"( All Desert Mercenaries Use Jab As There Attack )"_s,
     };
     return lines;
 }
@@ -52,8 +51,8 @@ const QStringList &DesertNoteLines()
 {
     static const QStringList lines{
         QString(),
-        QStringLiteral("NOTES:"),
-        QStringLiteral("Desert Mercenaries Will Share There Auras With Party Members."),
+        u"NOTES:"_s,
+        u"Desert Mercenaries Will Share There Auras With Party Members."_s,
     };
     return lines;
 }
@@ -61,73 +60,71 @@ const QStringList &DesertNoteLines()
 std::vector<MercEntry> BuildMercs()
 {
     return {
-        {QStringLiteral("Rouge Scouts"),
+        {u"Rouge Scouts"_s, InfoText({
+                                u"Hired From: Kashya ( Act I )"_s,
+                                QString(),
+                                u"Gear:"_s,
+                                u"ARMOR - HELMS - BOWS"_s,
+                                QString(),
+                                u"Stats Per Level:"_s,
+                                u"+1 Strngth"_s,
+                                u" +2 Dexterity"_s,
+                                u"+6.5 Defense"_s,
+                                u"+2 All Resist"_s,
+                                u"+8 Life"_s,
+                                QString(),
+                                u"Skills:"_s,
+                                u"Fire Arrow -or- Ice Arrow"_s,
+                                u"Inner Sight"_s,
+                                QString(),
+                                u"NOTES:"_s,
+                                u"Cannot Use Amazon Only Bows -or- Crossbows."_s,
+                            })},
+        {u"Desert Mercenaries"_s, InfoText(DesertSkillLines() + DesertNoteLines())},
+        {u"Iron Wolves"_s,
          InfoText({
-             QStringLiteral("Hired From: Kashya ( Act I )"),
+             u"Hired From: Asheara ( Act III )"_s,
              QString(),
-             QStringLiteral("Gear:"),
-             QStringLiteral("ARMOR - HELMS - BOWS"),
+             u"Gear:"_s,
+             u"ARMOR - HELMS - SHIELDS - SWORDS"_s,
              QString(),
-             QStringLiteral("Stats Per Level:"),
-             QStringLiteral("+1 Strngth"),
-             QStringLiteral(" +2 Dexterity"),
-             QStringLiteral("+6.5 Defense"),
-             QStringLiteral("+2 All Resist"),
-             QStringLiteral("+8 Life"),
+             u"Stats Per Level:"_s,
+             u"+1.5 Strength"_s,
+             u"1.5 Dexterity"_s,
+             u"+4.5 Defense"_s,
+             u"+2 All Resist"_s,
+             u"+6 Life"_s,
              QString(),
-             QStringLiteral("Skills:"),
-             QStringLiteral("Fire Arrow -or- Ice Arrow"),
-             QStringLiteral("Inner Sight"),
+             u"Skills:"_s,
+             u"Lightning - Chagerd Bolt & Lightning"_s,
+             u"Fire - Inferno & Fire Ball"_s,
+             u"Cold - Glacial Spike -or- Ice Blast & Frozen Armor"_s,
              QString(),
-             QStringLiteral("NOTES:"),
-             QStringLiteral("Cannot Use Amazon Only Bows -or- Crossbows."),
+             u"NOTES:"_s,
+             u"Iron Wolves Do Not Use There Sword to Attack, Use One That Has Good "
+             "Casting Capabilities"_s,
          })},
-        {QStringLiteral("Desert Mercenaries"), InfoText(DesertSkillLines() + DesertNoteLines())},
-        {QStringLiteral("Iron Wolves"),
-         InfoText({
-             QStringLiteral("Hired From: Asheara ( Act III )"),
-             QString(),
-             QStringLiteral("Gear:"),
-             QStringLiteral("ARMOR - HELMS - SHIELDS - SWORDS"),
-             QString(),
-             QStringLiteral("Stats Per Level:"),
-             QStringLiteral("+1.5 Strength"),
-             QStringLiteral("1.5 Dexterity"),
-             QStringLiteral("+4.5 Defense"),
-             QStringLiteral("+2 All Resist"),
-             QStringLiteral("+6 Life"),
-             QString(),
-             QStringLiteral("Skills:"),
-             QStringLiteral("Lightning - Chagerd Bolt & Lightning"),
-             QStringLiteral("Fire - Inferno & Fire Ball"),
-             QStringLiteral("Cold - Glacial Spike -or- Ice Blast & Frozen Armor"),
-             QString(),
-             QStringLiteral("NOTES:"),
-             QStringLiteral("Iron Wolves Do Not Use There Sword to Attack, Use One That Has Good "
-                            "Casting Capabilities"),
-         })},
-        {QStringLiteral("Barbarians"),
-         InfoText({
-             QStringLiteral("Hired From Qual-Kehk ( Act V )"),
-             QString(),
-             QStringLiteral("Gear:"),
-             QStringLiteral("ARMOR - HELMS - SWORDS"),
-             QString(),
-             QStringLiteral("Stats Per Level:"),
-             QStringLiteral("+2 Strength"),
-             QStringLiteral("1.5 Dexterity"),
-             QStringLiteral("+7.5 Defense"),
-             QStringLiteral("+1.5 All Resist"),
-             QStringLiteral("+12 Life"),
-             QString(),
-             QStringLiteral("Skills:"),
-             QStringLiteral("Bash"),
-             QStringLiteral("Stun"),
-             QString(),
-             QStringLiteral("NOTES:"),
-             QStringLiteral(" + Barbarian Mercenaries Can Use Barbarian Only Helms"),
-             QStringLiteral(" + Barbarian Mercenaries Cannot Duel Wield"),
-         })},
+        {u"Barbarians"_s, InfoText({
+                              u"Hired From Qual-Kehk ( Act V )"_s,
+                              QString(),
+                              u"Gear:"_s,
+                              u"ARMOR - HELMS - SWORDS"_s,
+                              QString(),
+                              u"Stats Per Level:"_s,
+                              u"+2 Strength"_s,
+                              u"1.5 Dexterity"_s,
+                              u"+7.5 Defense"_s,
+                              u"+1.5 All Resist"_s,
+                              u"+12 Life"_s,
+                              QString(),
+                              u"Skills:"_s,
+                              u"Bash"_s,
+                              u"Stun"_s,
+                              QString(),
+                              u"NOTES:"_s,
+                              u" + Barbarian Mercenaries Can Use Barbarian Only Helms"_s,
+                              u" + Barbarian Mercenaries Cannot Duel Wield"_s,
+                          })},
     };
 }
 
@@ -139,12 +136,6 @@ const std::vector<MercEntry> &AllMercs()
     return mercs;
 }
 
-QString DesertFirstPart()
-{
-    return DesertSkillLines().join(Crlf);
-}
+QString DesertFirstPart() { return DesertSkillLines().join(Crlf); }
 
-QString DesertRemainder()
-{
-    return Crlf + DesertNoteLines().join(Crlf) + Crlf + Crlf;
-}
+QString DesertRemainder() { return Crlf + DesertNoteLines().join(Crlf) + Crlf + Crlf; }

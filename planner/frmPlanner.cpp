@@ -109,8 +109,8 @@ frmPlanner::frmPlanner()
         const int top = 300 + 540 * ((rune.Number - 1) / 6);
         const QByteArray number = QByteArray::number(rune.Number);
 
-        auto *picture = new Image(runesFrame, ("imgRune" + number).constData(),
-                                  TwipRect(left, top, 420, 420));
+        auto *picture =
+            new Image(runesFrame, ("imgRune" + number).constData(), TwipRect(left, top, 420, 420));
         picture->setPicture(Picture(u"runes/"_s + rune.Name.toLower() + u".png"_s));
         picture->setToolTip(rune.Name + u" Rune"_s);
         picture->setAccessibleName(rune.Name + u" Rune"_s);
@@ -143,13 +143,12 @@ frmPlanner::frmPlanner()
     connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::showList);
 
     new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
-    kindBox = MakeChoice(this, "cmbKind",
-                         {u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s},
-                         TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
+    kindBox =
+        MakeChoice(this, "cmbKind", {u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s},
+                   TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
     connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
     new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
-    socketsBox = MakeChoice(this, "cmbSockets",
-                            {u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s},
+    socketsBox = MakeChoice(this, "cmbSockets", {u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s},
                             TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
     connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
 
@@ -184,9 +183,8 @@ frmPlanner::frmPlanner()
             setTabOrder(previous, count);
         previous = count;
     }
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{clearButton, searchBox, kindBox, socketsBox, resultList,
-                                          wordInfo}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{clearButton, searchBox, kindBox,
+                                                          socketsBox, resultList, wordInfo}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -289,8 +287,8 @@ void frmPlanner::showChosenWord()
 bool frmPlanner::eventFilter(QObject *watched, QEvent *event)
 {
     // Down in the search box goes on into the list, at its first word.
-    if (watched == searchBox && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && resultList->topLevelItemCount()) {
+    if (watched == searchBox && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && resultList->topLevelItemCount()) {
         resultList->setFocus(Qt::TabFocusReason);
         if (resultList->selectedItems().isEmpty())
             resultList->setCurrentItem(resultList->topLevelItem(0));

@@ -15,10 +15,7 @@ namespace {
 
 const QString kBreak = u"\r\n"_s;
 
-std::size_t Index(int runeNumber)
-{
-    return static_cast<std::size_t>(runeNumber - 1);
-}
+std::size_t Index(int runeNumber) { return static_cast<std::size_t>(runeNumber - 1); }
 
 // 1 to 33 for a rune's name in any case, 0 for any other text.
 int RuneNumber(QStringView name)

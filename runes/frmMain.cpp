@@ -35,7 +35,7 @@ QString PictureName(const RuneEntry &entry)
 } // namespace
 
 frmMain::frmMain()
-    : Form("frmMain", QStringLiteral("Rune Encyclopedia"), 8790, 4245, Border::FixedSingle,
+    : Form("frmMain", u"Rune Encyclopedia"_s, 8790, 4245, Border::FixedSingle,
            StartPosition::CentreScreen)
 {
     setWindowIcon(BookIcon());
@@ -63,8 +63,8 @@ frmMain::frmMain()
 
     selectedRune =
         (new Image(this, "imgSel", TwipRect(120, 120, 1335, 1335)))->bordered()->stretched();
-    selectedRune->setAccessibleName(QStringLiteral("Selected rune"));
-    selectedRune->setAccessibleDescription(QStringLiteral("The selected rune's picture, enlarged"));
+    selectedRune->setAccessibleName(u"Selected rune"_s);
+    selectedRune->setAccessibleDescription(u"The selected rune's picture, enlarged"_s);
     runeName = (new Label(this, "lblName", QString(), TwipRect(120, 1440, 1335, 495)))
                    ->backColour(Colour::Black)
                    ->bordered()
@@ -77,7 +77,7 @@ frmMain::frmMain()
 
     for (std::size_t i = 0; i < TierCount; ++i) {
         const TierLamp &lamp = kLamps[i];
-        tierLamps[i] = (new Label(this, lamp.lampName, QStringLiteral("O"), lamp.lamp))
+        tierLamps[i] = (new Label(this, lamp.lampName, u"O"_s, lamp.lamp))
                            ->backColour(Colour::Black)
                            ->bordered()
                            ->centred()
@@ -88,8 +88,8 @@ frmMain::frmMain()
     }
 
     runeInfo = new QPlainTextEdit(this);
-    runeInfo->setAccessibleName(QStringLiteral("Rune information"));
-    runeInfo->setObjectName(QStringLiteral("txtInfo"));
+    runeInfo->setAccessibleName(u"Rune information"_s);
+    runeInfo->setObjectName(u"txtInfo"_s);
     PlaceTw(runeInfo, 1560, 120, 3855, 3975);
     runeInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     runeInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -231,10 +231,7 @@ const std::array<RuneEntry, RuneCount> &AllRunes()
     return runes;
 }
 
-const RuneEntry &Rune(int number)
-{
-    return AllRunes().at(static_cast<std::size_t>(number - 1));
-}
+const RuneEntry &Rune(int number) { return AllRunes().at(static_cast<std::size_t>(number - 1)); }
 
 namespace {
 

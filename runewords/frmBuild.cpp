@@ -66,10 +66,10 @@ void MakeLabels(QWidget *parent, const Text (&texts)[N], std::array<Label *, N> 
 } // namespace
 
 frmBuild::frmBuild()
-    : Form("frmBuild", QStringLiteral("Rune Building"), 8895, 4200, Border::Sizable,
+    : Form("frmBuild", u"Rune Building"_s, 8895, 4200, Border::Sizable,
            StartPosition::SystemDefault)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/build32.png")));
+    setWindowIcon(QIcon(u":/icons/build32.png"_s));
     const QFont heading = MsSansSerif(8.25, true, true);
 
     // The headings are underlined and bold; everything else is in the window's own font.

@@ -12,24 +12,25 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+using namespace Qt::Literals::StringLiterals;
+
 frmRuneWord::frmRuneWord()
-    : Form("frmRuneWord", QStringLiteral("Rune Word Encyclopedia"), 8415, 5775, Border::FixedSingle,
+    : Form("frmRuneWord", u"Rune Word Encyclopedia"_s, 8415, 5775, Border::FixedSingle,
            StartPosition::CentreScreen)
 {
     setWindowIcon(BookIcon());
 
     // Created in keyboard order: the list, the sort box, the text, the button.
     wordList = new ListBox(this, "lstWordList", TwipRect(120, 480, 2175, 4740));
-    wordList->setAccessibleName(QStringLiteral("Rune words"));
+    wordList->setAccessibleName(u"Rune words"_s);
 
-    sortBox = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315),
-                               QStringLiteral("Sort list"));
+    sortBox = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315), u"Sort list"_s);
 
     wordInfo = CentredTextBox(this, "txtInfo", TwipRect(2400, 120, 5895, 5535),
-                              QStringLiteral("Rune word information"));
+                              u"Rune word information"_s);
 
-    rulesButton = new QPushButton(QStringLiteral("Building The Word"), this);
-    rulesButton->setObjectName(QStringLiteral("cmdBuild"));
+    rulesButton = new QPushButton(u"Building The Word"_s, this);
+    rulesButton->setObjectName(u"cmdBuild"_s);
     PlaceTw(rulesButton, 120, 5280, 2175, 375);
     // Enter presses it while it holds the focus, as the front screen's buttons do.
     rulesButton->setAutoDefault(true);
@@ -50,7 +51,7 @@ void frmRuneWord::LoadStep()
     // The six sort entries, none of them chosen: the text field keeps its own text.
     sortBox->addItems(SortEntries());
     sortBox->setCurrentIndex(-1);
-    sortBox->setEditText(QStringLiteral("Sort List By: All"));
+    sortBox->setEditText(u"Sort List By: All"_s);
     // Then the All list, the one the first entry stands for.
     ShowList(SortEntries().value(0));
 }

@@ -112,7 +112,7 @@ struct Folder {
 
 QList<Folder> Folders()
 {
-    const QDir sources(QStringLiteral(ENCYCLOPEDIA_SOURCE_DIR));
+    const QDir sources(QString::fromUtf8(ENCYCLOPEDIA_SOURCE_DIR));
     return {
         // Only the pictures: the folder also holds its build file.
         {u"assets"_s, sources.filePath(u"assets"_s), {u"*.png"_s}},
@@ -184,7 +184,7 @@ private slots:
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         draw.setProcessEnvironment(environment);
         draw.setProcessChannelMode(QProcess::MergedChannels);
-        draw.start(QStringLiteral(ENCYCLOPEDIA_DRAWASSETS),
+        draw.start(QString::fromUtf8(ENCYCLOPEDIA_DRAWASSETS),
                    {Drawn(u"assets"_s), Drawn(u"hicolor"_s)});
         QVERIFY2(draw.waitForFinished(-1), qPrintable(draw.errorString()));
         const QString output = QString::fromLocal8Bit(draw.readAll());

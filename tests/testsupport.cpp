@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace TestSupport {
 
 QWidget *ShowWindow(const QString &name)
@@ -21,7 +23,7 @@ void RestoreFromTaskbar(QWidget *window)
     // Minimised, the window lost the focus to another program's window (the offscreen platform
     // leaves it active)...
     QWidget other;
-    other.setWindowTitle(QStringLiteral("Another program"));
+    other.setWindowTitle(u"Another program"_s);
     other.show();
     other.activateWindow();
     if (!QTest::qWaitForWindowActive(&other))
@@ -38,7 +40,7 @@ frmFront *ShowFrontWithPanel()
     auto *front = Windows::Show<frmFront>();
     if (!front || !QTest::qWaitForWindowExposed(front))
         qWarning("the front screen was not exposed");
-    auto *panel = front ? front->findChild<QWidget *>(QStringLiteral("frmRemote")) : nullptr;
+    auto *panel = front ? front->findChild<QWidget *>(u"frmRemote"_s) : nullptr;
     if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }))
         qWarning("the navigation panel did not appear");
     return front;
@@ -51,9 +53,15 @@ void ClickEntry(QListWidget *list, int row)
     ClickAt(list->viewport(), list->visualItemRect(item).center());
 }
 
-void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+void Click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
 
-void ClickAt(QWidget *widget, QPoint point) { QTest::mouseClick(widget, Qt::LeftButton, {}, point); }
+void ClickAt(QWidget *widget, QPoint point)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, point);
+}
 
 QStringList Entries(const QListWidget *list)
 {
@@ -85,8 +93,8 @@ void FailOnMessages(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     // The offscreen platform cannot raise windows nor grab the keyboard (a combo box's popup
     // asks for that) and says so each time; that is no fault.
-    if (message == QLatin1String("This plugin does not support raise()")
-        || message == QLatin1String("This plugin does not support grabbing the keyboard"))
+    if (message == QLatin1String("This plugin does not support raise()") ||
+        message == QLatin1String("This plugin does not support grabbing the keyboard"))
         return;
     testHandler(type, context, message);
     // Every other warning or critical message is a fault of the test it comes up in: in the
@@ -96,8 +104,8 @@ void FailOnMessages(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     const QByteArray failure = (type == QtWarningMsg ? QByteArrayLiteral("Received a warning: ")
                                                      : QByteArrayLiteral("Received a critical "
-                                                                         "message: "))
-                               + message.toLocal8Bit();
+                                                                         "message: ")) +
+                               message.toLocal8Bit();
     QTest::qFail(failure.constData(), context.file ? context.file : __FILE__,
                  context.file ? context.line : __LINE__);
 }

@@ -85,14 +85,13 @@ template <class Test> void InitMain()
 } // namespace TestSupport
 
 // A test program's main: the application set up exactly as the program's own main does it.
-#define ENCYCLOPEDIA_TEST_MAIN(TestObject)                                                        \
-    int main(int argc, char *argv[])                                                              \
-    {                                                                                             \
-        TestSupport::InitMain<TestObject>();                                                      \
-        QApplication app(argc, argv);                                                             \
-        SetUpApplication();                                                                       \
-        TestObject test;                                                                          \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&test, argc, argv);                                                   \
+#define ENCYCLOPEDIA_TEST_MAIN(TestObject)                                                         \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestSupport::InitMain<TestObject>();                                                       \
+        QApplication app(argc, argv);                                                              \
+        SetUpApplication();                                                                        \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }
-

@@ -3,9 +3,9 @@
 // never by its control name; the pictures still take no keyboard focus.
 #include "testsupport.h"
 
+#include "app/windows.h"
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "app/windows.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
 #include "runes/modInfo.h"
@@ -100,8 +100,8 @@ QWidgetList TabStops(QWidget *window)
     QWidgetList stops;
     for (QWidget *widget = window->nextInFocusChain(); widget != window;
          widget = widget->nextInFocusChain()) {
-        if (widget->window() == window && widget->isVisible() && widget->isEnabled()
-            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
+        if (widget->window() == window && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy())
             stops << widget;
     }
     return stops;
@@ -112,8 +112,8 @@ QStringList PlannerTabStopNames()
     QStringList names;
     for (const RuneEntry &rune : AllRunes())
         names << rune.Name + u" runes owned"_s;
-    return names << u"Clear"_s << u"Search rune words"_s << u"All"_s << u"Any"_s
-                 << u"Rune words"_s << u"Chosen rune word and what to do"_s;
+    return names << u"Clear"_s << u"Search rune words"_s << u"All"_s << u"Any"_s << u"Rune words"_s
+                 << u"Chosen rune word and what to do"_s;
 }
 
 // What each window's controls are announced by, in keyboard order. On Linux a drop-down box is
@@ -126,7 +126,8 @@ QList<std::pair<QString, QStringList>> TabStopNames()
           u"Version 1.0"_s, u"?"_s}},
         {u"frmMain"_s, {u"Rune information"_s}},
         {u"frmRuneWord"_s,
-         {u"Rune words"_s, u"Sort List By: All"_s, u"Rune word information"_s, u"Building The Word"_s}},
+         {u"Rune words"_s, u"Sort List By: All"_s, u"Rune word information"_s,
+          u"Building The Word"_s}},
         {u"frmGemz"_s, {u"Armor / helm bonus"_s, u"Shield bonus"_s, u"Weapon bonus"_s}},
         {u"frmMerc"_s, {u"Mercenary information"_s}},
         {u"frmUp"_s, {u"Base items"_s}},
@@ -403,15 +404,15 @@ private slots:
     // Labels that show text are announced by their text, as it changes.
     void textLabelsAreReadByTheirText()
     {
-        QWidget *form = OpenWindow(QStringLiteral("frmGemz"));
+        QWidget *form = OpenWindow(u"frmGemz"_s);
         QVERIFY(form);
         auto *name = Control<QLabel>(form, "lblName");
         QVERIFY(name);
         QAccessibleInterface *node = AccessibilityTree(form).value(name);
         QVERIFY(node);
-        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("NO GEM SELECTED"));
+        QCOMPARE(node->text(QAccessible::Name), u"NO GEM SELECTED"_s);
         Click(Control<QWidget>(form, "Label33"));
-        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Skull"));
+        QCOMPARE(node->text(QAccessible::Name), u"Skull"_s);
     }
 };
 

@@ -30,10 +30,7 @@ QColor At(const QImage &shot, QPoint point)
 {
     return shot.pixelColor((QPointF(point) * shot.devicePixelRatio()).toPoint());
 }
-QColor At(const QImage &shot, int x, int y)
-{
-    return At(shot, QPoint(x, y));
-}
+QColor At(const QImage &shot, int x, int y) { return At(shot, QPoint(x, y)); }
 
 } // namespace
 

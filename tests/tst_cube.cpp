@@ -2,8 +2,8 @@
 // nothing, and the recipe lookup on a click in the recipe list.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "cube/frmCube.h"
 #include "cube/modCube.h"
 
@@ -22,7 +22,7 @@ using namespace TestSupport;
 
 namespace {
 
-const QString kShield = QStringLiteral("Small Shield of Spikes");
+const QString kShield = u"Small Shield of Spikes"_s;
 
 // The cube window and its controls, found by their object names.
 struct Cube {
@@ -38,7 +38,7 @@ struct Cube {
 Cube ShowCube()
 {
     Cube cube;
-    cube.window = static_cast<frmCube *>(ShowWindow(QStringLiteral("frmCube")));
+    cube.window = static_cast<frmCube *>(ShowWindow(u"frmCube"_s));
     cube.list = Control<QListWidget>(cube.window, "lstRecipies");
     cube.sort = Control<QComboBox>(cube.window, "cmbSort");
     cube.text = Control<QTextEdit>(cube.window, "txtRecipie");
@@ -65,11 +65,11 @@ private slots:
         const CubeRecipe *recipe = FindRecipe(kShield);
         QVERIFY(recipe);
         QCOMPARE(recipe->Label, kShield);
-        QCOMPARE(recipe->Text, QStringLiteral("1 Small Magical Shield\r\n"
-                                              "1 Spiked Club (Any Quality)\r\n"
-                                              "+2 Skulls (Any Quality)\r\n"
-                                              "\r\n"
-                                              "TRANSMUTE"));
+        QCOMPARE(recipe->Text, u"1 Small Magical Shield\r\n"
+                               "1 Spiked Club (Any Quality)\r\n"
+                               "+2 Skulls (Any Quality)\r\n"
+                               "\r\n"
+                               "TRANSMUTE"_s);
     }
 
     void lookupNeedsTheExactText_data()
@@ -99,7 +99,7 @@ private slots:
     {
         const Cube cube = ShowCube();
         QVERIFY(cube);
-        QCOMPARE(cube.window->windowTitle(), QStringLiteral("Cube Recipies"));
+        QCOMPARE(cube.window->windowTitle(), u"Cube Recipies"_s);
         QVERIFY(cube.window->windowIcon().isNull());
         QVERIFY(!cube.window->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(
@@ -113,7 +113,7 @@ private slots:
 
         // The label is sized to its text, from its designed corner.
         Label *label = cube.heading;
-        QCOMPARE(label->text(), QStringLiteral("RECIPIE"));
+        QCOMPARE(label->text(), u"RECIPIE"_s);
         QCOMPARE(label->pos(), TwipRect(4920, 120, 1080, 360).topLeft());
         QCOMPARE(label->font().pixelSize(), 18); // 13.5 pt
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
@@ -148,9 +148,9 @@ private slots:
         };
 
         // What the user types.
-        QTest::keyClicks(cube.text, QStringLiteral("typed"));
+        QTest::keyClicks(cube.text, u"typed"_s);
         QTest::keyClick(cube.text, Qt::Key_Return);
-        QTest::keyClicks(cube.text, QStringLiteral("a longer second line"));
+        QTest::keyClicks(cube.text, u"a longer second line"_s);
         QCOMPARE(document->blockCount(), 2);
         verifyCentred();
 
@@ -189,10 +189,10 @@ private slots:
         QLineEdit *edit = cube.sort->lineEdit();
         edit->selectAll();
         // "w" stays "w": the box does not finish it as one of its entries.
-        QTest::keyClicks(edit, QStringLiteral("w"));
-        QCOMPARE(edit->text(), QStringLiteral("w"));
-        QTest::keyClicks(edit, QStringLiteral("ea"));
-        QCOMPARE(edit->text(), QStringLiteral("wea"));
+        QTest::keyClicks(edit, u"w"_s);
+        QCOMPARE(edit->text(), u"w"_s);
+        QTest::keyClicks(edit, u"ea"_s);
+        QCOMPARE(edit->text(), u"wea"_s);
         QCOMPARE(cube.sort->currentIndex(), -1);
     }
 
@@ -202,8 +202,8 @@ private slots:
         QVERIFY(cube);
         QCOMPARE(Entries(cube.sort), RecipeCategories());
         QCOMPARE(cube.sort->currentIndex(), -1);
-        QCOMPARE(cube.sort->currentText(), QStringLiteral("Sort By:"));
-        QCOMPARE(cube.sort->lineEdit()->text(), QStringLiteral("Sort By:"));
+        QCOMPARE(cube.sort->currentText(), u"Sort By:"_s);
+        QCOMPARE(cube.sort->lineEdit()->text(), u"Sort By:"_s);
 
         // Shown again while open: the same window, not filled twice.
         QCOMPARE(ShowCube().window, cube.window);
@@ -211,11 +211,11 @@ private slots:
 
         // Closed and opened again: five categories, not ten.
         QVERIFY(cube.window->close());
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmCube")));
+        QVERIFY(!Windows::IsLoaded(u"frmCube"_s));
         cube = ShowCube();
         QVERIFY(cube);
         QCOMPARE(Entries(cube.sort), RecipeCategories());
-        QCOMPARE(cube.sort->currentText(), QStringLiteral("Sort By:"));
+        QCOMPARE(cube.sort->currentText(), u"Sort By:"_s);
     }
 
     void choosingACategoryChangesNothing_data()
@@ -231,7 +231,7 @@ private slots:
         Cube cube = ShowCube();
         QVERIFY(cube);
         cube.list->addItem(kShield);
-        QTest::keyClicks(cube.text, QStringLiteral("my own notes"));
+        QTest::keyClicks(cube.text, u"my own notes"_s);
 
         QComboBox *box = cube.sort;
         box->showPopup();
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(box->count(), 5);
         QCOMPARE(cube.list->count(), 1);
         QVERIFY(cube.list->selectedItems().isEmpty());
-        QCOMPARE(cube.text->toPlainText(), QStringLiteral("my own notes"));
+        QCOMPARE(cube.text->toPlainText(), u"my own notes"_s);
     }
 
     void enterInTheSortBoxAddsNothing()
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(cube);
         QLineEdit *edit = cube.sort->lineEdit();
         edit->selectAll();
-        QTest::keyClicks(edit, QStringLiteral("Runes"));
+        QTest::keyClicks(edit, u"Runes"_s);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(Entries(cube.sort), RecipeCategories());
         QCOMPARE(cube.text->toPlainText(), QString());
@@ -296,14 +296,14 @@ private slots:
 
         // The recipe replaces whatever the user typed.
         text->clear();
-        QTest::keyClicks(text, QStringLiteral("typed"));
+        QTest::keyClicks(text, u"typed"_s);
         ClickEntry(list, exact);
         QCOMPARE(text->toPlainText(), CrlfToLf(FindRecipe(kShield)->Text));
 
         // And a near miss leaves the user's own text alone.
-        text->setPlainText(QStringLiteral("typed"));
+        text->setPlainText(u"typed"_s);
         ClickEntry(list, 0);
-        QCOMPARE(text->toPlainText(), QStringLiteral("typed"));
+        QCOMPARE(text->toPlainText(), u"typed"_s);
     }
 
     void arrowKeysChooseEntriesToo()
@@ -311,7 +311,7 @@ private slots:
         Cube cube = ShowCube();
         QVERIFY(cube);
         QListWidget *list = cube.list;
-        list->addItems({QStringLiteral("Small Shield"), kShield});
+        list->addItems({u"Small Shield"_s, kShield});
         ClickEntry(list, 0);
         QCOMPARE(cube.text->toPlainText(), QString());
         QTest::keyClick(list, Qt::Key_Down);
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(cube);
         QVERIFY(QTest::qWaitForWindowActive(cube.window));
         QListWidget *list = cube.list;
-        list->addItems({kShield, QStringLiteral("Small Shield")});
+        list->addItems({kShield, u"Small Shield"_s});
         // The focus leaves the list and comes back, with no entry chosen yet.
         QTRY_VERIFY(list->hasFocus());
         QTest::keyClick(list, Qt::Key_Tab);
@@ -345,9 +345,9 @@ private slots:
         QVERIFY(cube);
         cube.list->addItem(kShield);
         ClickEntry(cube.list, 0);
-        cube.text->setPlainText(QStringLiteral("kept"));
+        cube.text->setPlainText(u"kept"_s);
         cube.list->clear();
-        QCOMPARE(cube.text->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(cube.text->toPlainText(), u"kept"_s);
     }
 };
 

@@ -3,9 +3,9 @@
 // and the icons the desktop shows for the program must be the window icon's drawing.
 #include "testsupport.h"
 
+#include "app/windows.h"
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QResource>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -43,12 +45,9 @@ QString TwiceName(const QString &name)
 }
 
 // The hicolor theme folder of the desktop icons, in the source tree.
-QDir Hicolor()
-{
-    return QDir(QFINDTESTDATA("../app/desktop/icons/hicolor"));
-}
+QDir Hicolor() { return QDir(QFINDTESTDATA("../app/desktop/icons/hicolor")); }
 
-const QString kIconName = QStringLiteral("org.tervalo.encyclopedia.png");
+const QString kIconName = u"org.tervalo.encyclopedia.png"_s;
 
 } // namespace
 
@@ -67,8 +66,7 @@ private slots:
     void everyPictureIsLoadedAtTwiceItsSize_data()
     {
         QTest::addColumn<QString>("name");
-        QDirIterator pictures(QStringLiteral(":/"), {QStringLiteral("*.png")}, QDir::Files,
-                              QDirIterator::Subdirectories);
+        QDirIterator pictures(u":/"_s, {u"*.png"_s}, QDir::Files, QDirIterator::Subdirectories);
         int count = 0;
         while (pictures.hasNext()) {
             const QString path = pictures.next();
@@ -86,8 +84,8 @@ private slots:
     {
         QFETCH(QString, name);
         // Read straight from the files: the plain drawing and the one at twice the size.
-        const QImage plain(QStringLiteral(":/") + name);
-        const QImage twice(QStringLiteral(":/") + TwiceName(name));
+        const QImage plain(u":/"_s + name);
+        const QImage twice(u":/"_s + TwiceName(name));
         QVERIFY(!plain.isNull());
         QVERIFY2(!twice.isNull(), qPrintable(TwiceName(name) + QLatin1String(" is missing")));
         QCOMPARE(twice.size(), plain.size() * 2);
@@ -102,21 +100,21 @@ private slots:
     // density: shown from the program's memory, it must be the same picture as its drawing.
     void firstFramePictureIsKeptAsItsPixels()
     {
-        const QString name = QStringLiteral("front/background.png");
-        const QResource raw(QStringLiteral(":/raw/") + name + QStringLiteral(".pixels"));
+        const QString name = u"front/background.png"_s;
+        const QResource raw(u":/raw/"_s + name + u".pixels"_s);
         QVERIFY(raw.isValid());
         QCOMPARE(raw.compressionAlgorithm(), QResource::NoCompression);
 
         const QPixmap kept = Picture(name, 1.0);
         QCOMPARE(kept.devicePixelRatio(), 1.0);
-        const QPixmap decoded = QPixmap::fromImage(QImage(QStringLiteral(":/") + name));
+        const QPixmap decoded = QPixmap::fromImage(QImage(u":/"_s + name));
         QCOMPARE(kept.size(), decoded.size());
         // Both read back from a pixmap: the same conversion on both sides.
         QCOMPARE(kept.toImage().format(), decoded.toImage().format());
         QCOMPARE(kept.toImage(), decoded.toImage());
         // It is shown from the program's memory as it is, not copied.
-        QCOMPARE(kept.toImage().constBits(),
-                 reinterpret_cast<const uchar *>(raw.data()) + (raw.size() - kept.toImage().sizeInBytes()));
+        QCOMPARE(kept.toImage().constBits(), reinterpret_cast<const uchar *>(raw.data()) +
+                                                 (raw.size() - kept.toImage().sizeInBytes()));
     }
 
     void windowsShowSharpPicturesAndIcons_data()
@@ -169,7 +167,7 @@ private slots:
     void desktopIconsAreTheBookAtEverySize()
     {
         QFETCH(int, side);
-        const QString folder = QStringLiteral("%1x%1").arg(side);
+        const QString folder = u"%1x%1"_s.arg(side);
         const QImage plain(Hicolor().filePath(folder + QLatin1String("/apps/") + kIconName));
         const QImage twice(Hicolor().filePath(folder + QLatin1String("@2/apps/") + kIconName));
         QCOMPARE(plain.size(), QSize(side, side));
@@ -178,7 +176,7 @@ private slots:
 
         // The sizes the program draws its window icon at are the very same pictures.
         if (side == 16 || side == 32) {
-            const QString book = QStringLiteral(":/icons/book%1.png").arg(side);
+            const QString book = u":/icons/book%1.png"_s.arg(side);
             QCOMPARE(Pixels(plain), Pixels(QImage(book)));
             QCOMPARE(Pixels(twice), Pixels(QImage(TwiceName(book))));
         }

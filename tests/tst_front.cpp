@@ -2,9 +2,9 @@
 // minimise step and the exit button.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 
 #include <QEventLoop>
 #include <QGroupBox>
@@ -24,13 +24,13 @@ private slots:
 
     void opensBorderlessAndMaximisedWithThePanelHidden()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
         QVERIFY(front);
-        QCOMPARE(front->objectName(), QStringLiteral("frmFront"));
+        QCOMPARE(front->objectName(), u"frmFront"_s);
         QVERIFY(front->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(!front->HasTaskbarEntry());
         QVERIFY(front->windowState().testFlag(Qt::WindowMaximized));
-        QCOMPARE(front->windowTitle(), QStringLiteral("Varnholm Encyclopedia"));
+        QCOMPARE(front->windowTitle(), u"Varnholm Encyclopedia"_s);
 
         auto *panel = Control<QGroupBox>(front, "frmRemote");
         auto *timer = Control<QTimer>(front, "Timer1");
@@ -44,18 +44,18 @@ private slots:
         QCOMPARE(timer->interval(), 500);
         QCOMPARE(background->geometry(), QRect(0, 0, 800, 600));
         QCOMPARE(title->geometry(), TwipRect(4200, 3480, 3495, 375));
-        QCOMPARE(title->text(), QStringLiteral("Tervalo's Encyclopedia"));
+        QCOMPARE(title->text(), u"Tervalo's Encyclopedia"_s);
         QCOMPARE(title->font().pixelSize(), 16); // 12 pt
-        QCOMPARE(version->text(), QStringLiteral("Version 1.0"));
+        QCOMPARE(version->text(), u"Version 1.0"_s);
         QVERIFY(version->isVisible());
         QCOMPARE(version->geometry(), TwipRect(0, 0, 2055, 375));
-        QCOMPARE(panel->title(), QStringLiteral("Encycopedia"));
-        QCOMPARE(upgrade->text(), QStringLiteral("Uping Guide"));
+        QCOMPARE(panel->title(), u"Encycopedia"_s);
+        QCOMPARE(upgrade->text(), u"Uping Guide"_s);
     }
 
     void layoutStepRunsOnceForTheWindowSize()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
         auto *panel = Control<QGroupBox>(front, "frmRemote");
         auto *timer = Control<QTimer>(front, "Timer1");
         auto *background = Control<Image>(front, "imgBg");
@@ -127,8 +127,8 @@ private slots:
         for (int i = 1; i < expected.size(); ++i) {
             do {
                 widget = widget->nextInFocusChain();
-            } while (!(widget->isVisible() && widget->isEnabled()
-                       && widget->focusPolicy() & Qt::TabFocus));
+            } while (!(widget->isVisible() && widget->isEnabled() &&
+                       widget->focusPolicy() & Qt::TabFocus));
             QCOMPARE(widget, expected.at(i));
         }
     }
@@ -147,24 +147,24 @@ private slots:
         QFETCH(int, modifiers);
         const auto enter = Qt::Key(key);
         const auto held = Qt::KeyboardModifiers(modifiers);
-        auto *front = static_cast<frmFront *>(ShowWindow(QStringLiteral("frmFront")));
+        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
         // The panel is hidden during the first half second: Enter does nothing yet.
         QTest::keyClick(front, enter, held);
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
+        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
         QTRY_VERIFY(Control<QGroupBox>(front, "frmRemote")->isVisible());
 
         QTest::keyClick(front, enter, held);
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmGemz")));
+        QVERIFY(Windows::IsLoaded(u"frmGemz"_s));
 
         // A button that holds the focus takes Enter for itself.
         QTest::keyClick(Button(front, "Command9"), enter, held);
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmHelp")));
+        QVERIFY(Windows::IsLoaded(u"frmHelp"_s));
         QTest::keyClick(Button(front, "Command6"), enter, held);
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmNotes")));
+        QVERIFY(Windows::IsLoaded(u"frmNotes"_s));
         // Held with another modifier it is no Enter press for the window.
-        Windows::Unload(QStringLiteral("frmGemz"));
+        Windows::Unload(u"frmGemz"_s);
         QTest::keyClick(front, enter, held | Qt::ControlModifier);
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
+        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
     }
 
     void buttonsOpenTheirWindowsOnce_data()
@@ -172,12 +172,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Runes") << "Command1" << "frmMain" << "Rune Encyclopedia";
-        QTest::newRow("Rune Words") << "Command2" << "frmRuneWord" << "Rune Word Encyclopedia";
-        QTest::newRow("Gems") << "Command3" << "frmGemz" << "Gem Encyclopedia";
-        QTest::newRow("Mercenaries") << "Command5" << "frmMerc" << "Mercernary Guide";
-        QTest::newRow("Version 1.0") << "Command6" << "frmNotes" << "Version 1.0 Notes";
-        QTest::newRow("?") << "Command9" << "frmHelp" << "Help";
+        QTest::newRow("Runes") << "Command1"
+                               << "frmMain"
+                               << "Rune Encyclopedia";
+        QTest::newRow("Rune Words") << "Command2"
+                                    << "frmRuneWord"
+                                    << "Rune Word Encyclopedia";
+        QTest::newRow("Gems") << "Command3"
+                              << "frmGemz"
+                              << "Gem Encyclopedia";
+        QTest::newRow("Mercenaries") << "Command5"
+                                     << "frmMerc"
+                                     << "Mercernary Guide";
+        QTest::newRow("Version 1.0") << "Command6"
+                                     << "frmNotes"
+                                     << "Version 1.0 Notes";
+        QTest::newRow("?") << "Command9"
+                           << "frmHelp"
+                           << "Help";
     }
 
     void buttonsOpenTheirWindowsOnce()
@@ -247,8 +259,8 @@ private slots:
             if (!unloaded.contains(name) && facts.reach != Windows::Reach::Start)
                 QVERIFY2(Windows::Find(name)->isVisible(), facts.name);
         }
-        QVERIFY(Windows::Find(QStringLiteral("frmMerc"))->isVisible());
-        QVERIFY(Windows::Find(QStringLiteral("frmHelp"))->isVisible());
+        QVERIFY(Windows::Find(u"frmMerc"_s)->isVisible());
+        QVERIFY(Windows::Find(u"frmHelp"_s)->isVisible());
 
         // A state change alone does not take the entry away: while a window manager works
         // through the minimise request, the window may be reported restored for a moment.
@@ -265,7 +277,7 @@ private slots:
     {
         frmFront *front = ShowFrontWithPanel();
         QVERIFY(front);
-        Windows::Show(QStringLiteral("frmHelp"));
+        Windows::Show(u"frmHelp"_s);
         QPushButton *exit = Button(front, "Command8");
         QVERIFY(exit);
         QEventLoop loop;

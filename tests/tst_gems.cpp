@@ -2,9 +2,9 @@
 // window's opening state and how it keeps or loses its state.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "gems/frmGemz.h"
 #include "gems/modGems.h"
 
@@ -45,26 +45,11 @@ struct Shown {
 };
 
 // The controls a gem click fills, by their object names.
-QLabel *NameBox(const QWidget *gems)
-{
-    return Control<QLabel>(gems, "lblName");
-}
-QLabel *SellBox(const QWidget *gems)
-{
-    return Control<QLabel>(gems, "lblSell");
-}
-QLineEdit *ArmorBox(const QWidget *gems)
-{
-    return Control<QLineEdit>(gems, "txtArmor");
-}
-QLineEdit *ShieldBox(const QWidget *gems)
-{
-    return Control<QLineEdit>(gems, "txtShield");
-}
-QLineEdit *WeaponBox(const QWidget *gems)
-{
-    return Control<QLineEdit>(gems, "txtWeapon");
-}
+QLabel *NameBox(const QWidget *gems) { return Control<QLabel>(gems, "lblName"); }
+QLabel *SellBox(const QWidget *gems) { return Control<QLabel>(gems, "lblSell"); }
+QLineEdit *ArmorBox(const QWidget *gems) { return Control<QLineEdit>(gems, "txtArmor"); }
+QLineEdit *ShieldBox(const QWidget *gems) { return Control<QLineEdit>(gems, "txtShield"); }
+QLineEdit *WeaponBox(const QWidget *gems) { return Control<QLineEdit>(gems, "txtWeapon"); }
 
 Shown ShownIn(const QWidget *gems)
 {
@@ -78,7 +63,7 @@ Shown ShownFor(int cell)
     return {gem->Name, gem->Sell, gem->Armor, gem->Shield, gem->Weapon};
 }
 
-const Shown kNothing{QStringLiteral("NO GEM SELECTED"), QStringLiteral("0"), {}, {}, {}};
+const Shown kNothing{u"NO GEM SELECTED"_s, u"0"_s, {}, {}, {}};
 
 void AddGem(int cell, const char *name, const char *sell, const char *armor, const char *shield,
             const char *weapon)
@@ -104,7 +89,7 @@ template <> inline char *toString(const Shown &s)
 class TestGems : public QObject {
     Q_OBJECT
 
-    frmGemz *openGems() { return qobject_cast<frmGemz *>(ShowWindow(QStringLiteral("frmGemz"))); }
+    frmGemz *openGems() { return qobject_cast<frmGemz *>(ShowWindow(u"frmGemz"_s)); }
 
 private slots:
     void init() { FailOnWarnings(); }
@@ -218,8 +203,8 @@ private slots:
     {
         frmGemz *gems = openGems();
         QVERIFY(gems);
-        QCOMPARE(gems->objectName(), QStringLiteral("frmGemz"));
-        QCOMPARE(gems->windowTitle(), QStringLiteral("Gem Encyclopedia"));
+        QCOMPARE(gems->objectName(), u"frmGemz"_s);
+        QCOMPARE(gems->windowTitle(), u"Gem Encyclopedia"_s);
         QVERIFY(!gems->windowIcon().isNull());
 
         // Fixed single border: the client area cannot be resized; a close box only.
@@ -271,7 +256,7 @@ private slots:
         QTest::newRow("txtWeapon")
             << "txtWeapon" << TwipRect(4800, 3960, 5655, 735) << "" << 13.5 << false << true;
         for (int cell = 1; cell <= GemCount; ++cell) {
-            const QString name = QStringLiteral("Label%1").arg(cell);
+            const QString name = u"Label%1"_s.arg(cell);
             QTest::newRow(qPrintable(name)) << name << CellRect(cell) << "" << 0.0 << false << true;
         }
     }
@@ -478,9 +463,9 @@ private slots:
         ClickWindowAt(gems, CellRect(27).center());
         Click(ShieldBox(gems));
         QTest::keyClick(ShieldBox(gems), Qt::Key_End);
-        QTest::keyClicks(ShieldBox(gems), QStringLiteral(" typed"));
+        QTest::keyClicks(ShieldBox(gems), u" typed"_s);
         const Shown before = ShownIn(gems);
-        QCOMPARE(before.shield, ShownFor(27).shield + QStringLiteral(" typed"));
+        QCOMPARE(before.shield, ShownFor(27).shield + u" typed"_s);
         ClickWindowAt(gems, point);
         QCOMPARE(ShownIn(gems), before);
     }
@@ -489,17 +474,15 @@ private slots:
     {
         frmGemz *gems = openGems();
         ClickWindowAt(gems, CellRect(33).center());
-        const Shown skull{QStringLiteral("Skull"), QStringLiteral("5000"),
-                          QStringLiteral("Replenish Life +3, Regenerate Mana 12%"),
-                          QStringLiteral("Attacker Takes 8 Damage"),
-                          QStringLiteral("Hit Steals 3% Life, 2% Mana")};
+        const Shown skull{u"Skull"_s, u"5000"_s, u"Replenish Life +3, Regenerate Mana 12%"_s,
+                          u"Attacker Takes 8 Damage"_s, u"Hit Steals 3% Life, 2% Mana"_s};
         QCOMPARE(ShownIn(gems), skull);
 
         for (QLineEdit *box : {ArmorBox(gems), ShieldBox(gems), WeaponBox(gems)}) {
             Click(box);
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QStringLiteral("my notes"));
-            QCOMPARE(box->text(), QStringLiteral("my notes"));
+            QTest::keyClicks(box, u"my notes"_s);
+            QCOMPARE(box->text(), u"my notes"_s);
         }
         // The same cell again writes the same texts over whatever was typed.
         ClickWindowAt(gems, CellRect(33).center());
@@ -516,9 +499,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(20).center());
         QTest::keyClick(WeaponBox(gems), Qt::Key_End);
-        QTest::keyClicks(WeaponBox(gems), QStringLiteral("!"));
+        QTest::keyClicks(WeaponBox(gems), u"!"_s);
         const Shown before = ShownIn(gems);
-        QCOMPARE(before.weapon, ShownFor(20).weapon + QStringLiteral("!"));
+        QCOMPARE(before.weapon, ShownFor(20).weapon + u"!"_s);
 
         Click(Button(front, "Command3"));
         QCOMPARE(Windows::Find<frmGemz>(), gems);
@@ -551,7 +534,7 @@ private slots:
         } else {
             QVERIFY(gems->close());
         }
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmGemz")));
+        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
         QTRY_VERIFY(gems.isNull());
 
         if (byMinimise)

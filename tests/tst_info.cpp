@@ -3,15 +3,17 @@
 // open them with its buttons and check which of them its minimise step closes.)
 #include "testsupport.h"
 
+#include "app/windows.h"
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "app/windows.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -107,12 +109,13 @@ private slots:
         QTest::addColumn<bool>("sizable");
         QTest::addColumn<bool>("centred");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("help") << "frmHelp" << "Help" << QSize(9390, 1350) << true << true
-                              << "icons/help32.png";
-        QTest::newRow("notes") << "frmNotes" << "Version 1.0 Notes" << QSize(9390, 4455) << false
-                               << true << "";
-        QTest::newRow("rules") << "frmBuild" << "Rune Building" << QSize(8895, 4200) << true
-                               << false << "icons/build32.png";
+        QTest::newRow("help") << "frmHelp"
+                              << "Help" << QSize(9390, 1350) << true << true << "icons/help32.png";
+        QTest::newRow("notes") << "frmNotes"
+                               << "Version 1.0 Notes" << QSize(9390, 4455) << false << true << "";
+        QTest::newRow("rules") << "frmBuild"
+                               << "Rune Building" << QSize(8895, 4200) << true << false
+                               << "icons/build32.png";
     }
 
     void windowFrames()
@@ -139,9 +142,7 @@ private slots:
             const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
             const QPoint offset = shown->frameGeometry().center() - area.center();
             QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3,
-                     qPrintable(QStringLiteral("%1 px, %2 px off the centre")
-                                    .arg(offset.x())
-                                    .arg(offset.y())));
+                     qPrintable(u"%1 px, %2 px off the centre"_s.arg(offset.x()).arg(offset.y())));
         }
 
         if (icon.isEmpty()) {
@@ -150,8 +151,10 @@ private slots:
             QVERIFY(!shown->windowIcon().isNull());
             const QImage expected = Picture(icon).toImage().convertToFormat(QImage::Format_ARGB32);
             QVERIFY(!expected.isNull());
-            QCOMPARE(shown->windowIcon().pixmap(QSize(32, 32), qGuiApp->devicePixelRatio()).toImage().convertToFormat(
-                         QImage::Format_ARGB32),
+            QCOMPARE(shown->windowIcon()
+                         .pixmap(QSize(32, 32), qGuiApp->devicePixelRatio())
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32),
                      expected);
         }
     }
@@ -199,21 +202,19 @@ private slots:
         QVERIFY(label);
         const QString family = QFontInfo(label->font()).family();
         if (family != QLatin1String("MS Sans Serif") && family != QLatin1String("Liberation Sans"))
-            QSKIP(qPrintable(QStringLiteral("laid out for Liberation Sans (fonts-liberation2), "
-                                            "not for %1")
-                                 .arg(family)));
+            QSKIP(qPrintable(u"laid out for Liberation Sans (fonts-liberation2), "
+                             "not for %1"_s.arg(family)));
         const QRect needed = label->fontMetrics().boundingRect(
             label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
         QVERIFY2(needed.height() <= label->contentsRect().height(),
-                 qPrintable(QStringLiteral("needs %1 px, has %2 px")
-                                .arg(needed.height())
+                 qPrintable(u"needs %1 px, has %2 px"_s.arg(needed.height())
                                 .arg(label->contentsRect().height())));
         QVERIFY(needed.width() <= label->contentsRect().width());
     }
 
     void notesEmblemAtItsNaturalSize()
     {
-        QWidget *notes = ShowWindow(QStringLiteral("frmNotes"));
+        QWidget *notes = ShowWindow(u"frmNotes"_s);
         auto *image = Control<Image>(notes, "Image1");
         QVERIFY(image);
         QCOMPARE(image->geometry(), TwipRect(3840, 2760, 1605, 780));

@@ -105,10 +105,7 @@ void UnloadBank()
         Windows::Unload(name);
 }
 
-void FlushClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void FlushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Opens every window and shows every rune, word, gem and mercenary once, so that the glyphs of
 // all their texts are in the toolkit's caches before anything is measured.
@@ -189,7 +186,7 @@ void Close(int round)
         for (const QString &name : StayOpen())
             Windows::Find(name)->close();
         // The desktop restores the front screen.
-        Windows::Show(QStringLiteral("frmFront"));
+        Windows::Show(u"frmFront"_s);
         break;
     }
     }
@@ -197,10 +194,7 @@ void Close(int round)
     QCoreApplication::processEvents();
 }
 
-QString KiB(qint64 bytes)
-{
-    return QString::number(double(bytes) / 1024.0, 'f', 1) + u" KiB"_s;
-}
+QString KiB(qint64 bytes) { return QString::number(double(bytes) / 1024.0, 'f', 1) + u" KiB"_s; }
 
 } // namespace
 
@@ -243,8 +237,7 @@ private slots:
               kWarmUpRounds, qPrintable(KiB(warm)), kRounds, qPrintable(KiB(after)),
               qPrintable(KiB(after - warm)), qPrintable(KiB(bound)));
         QVERIFY2(after - warm <= bound,
-                 qPrintable(QStringLiteral("the heap grew by %1 over %2 rounds")
-                                .arg(KiB(after - warm))
+                 qPrintable(u"the heap grew by %1 over %2 rounds"_s.arg(KiB(after - warm))
                                 .arg(kRounds - kWarmUpRounds)));
     }
 };

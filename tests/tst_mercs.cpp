@@ -3,9 +3,9 @@
 // minimise step and the close box.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "mercs/frmMerc.h"
 #include "mercs/modMercs.h"
 
@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
 
@@ -52,15 +54,12 @@ Guide ControlsOf(frmMerc *window)
     return guide;
 }
 
-Guide ShowGuide()
-{
-    return ControlsOf(qobject_cast<frmMerc *>(ShowWindow(QStringLiteral("frmMerc"))));
-}
+Guide ShowGuide() { return ControlsOf(qobject_cast<frmMerc *>(ShowWindow(u"frmMerc"_s))); }
 
 // Portrait 1 to 4: "Image1" to "Image4".
 Image *Portrait(const Guide &guide, int number)
 {
-    return Control<Image>(guide.window, QStringLiteral("Image%1").arg(number));
+    return Control<Image>(guide.window, u"Image%1"_s.arg(number));
 }
 
 // Every control with the place and size it was designed with, in pixels relative to its parent.
@@ -77,39 +76,38 @@ QList<QPair<QWidget *, QRect>> DesignedPlaces(const Guide &guide)
     };
 }
 
-const QString DesertText = QStringLiteral(
-    "Hired From: Greiz ( Act II )\r\n"
-    "\r\n"
-    "Gear:\r\n"
-    "ARMOR - HELMS - SPEARS - POLEARMS\r\n"
-    "\r\n"
-    "Stats Per Level:\r\n"
-    "+1.5 Strength\r\n"
-    "1.5 Dexterity\r\n"
-    "+9.5 Defense\r\n"
-    "+2 All Resist\r\n"
-    "+10 Life\r\n"
-    "\r\n"
-    "Skills When Hired In Normal:\r\n"
-    "Combat - Has Prayer Aura\r\n"
-    "Defensive - Has Defiance Aura\r\n"
-    "Offensive - Has Blessed Aim Aura\r\n"
-    "\r\n"
-    "Skills When Hired In Nightmare:\r\n"
-    "Combat - Has Thorns Aura\r\n"
-    "Defensive - Has Holy Freeze Aura\r\n"
-    "Offensive - Has Might Aura\r\n"
-    "\r\n"
-    "Skills When Hired In Hell:\r\n"
-    "Combat - Has Prayer Aura\r\n"
-    "Defensive - Has Defiance Aura\r\n"
-    "Offensive - Has Blessed Aim Aura\r\n"
-    "\r\n"
-    "( All Desert Mercenaries Use Jab As There Attack )\r\n"
-    "\r\n"
-    "NOTES:\r\n"
-    "Desert Mercenaries Will Share There Auras With Party Members.\r\n"
-    "\r\n");
+const QString DesertText = u"Hired From: Greiz ( Act II )\r\n"
+                           "\r\n"
+                           "Gear:\r\n"
+                           "ARMOR - HELMS - SPEARS - POLEARMS\r\n"
+                           "\r\n"
+                           "Stats Per Level:\r\n"
+                           "+1.5 Strength\r\n"
+                           "1.5 Dexterity\r\n"
+                           "+9.5 Defense\r\n"
+                           "+2 All Resist\r\n"
+                           "+10 Life\r\n"
+                           "\r\n"
+                           "Skills When Hired In Normal:\r\n"
+                           "Combat - Has Prayer Aura\r\n"
+                           "Defensive - Has Defiance Aura\r\n"
+                           "Offensive - Has Blessed Aim Aura\r\n"
+                           "\r\n"
+                           "Skills When Hired In Nightmare:\r\n"
+                           "Combat - Has Thorns Aura\r\n"
+                           "Defensive - Has Holy Freeze Aura\r\n"
+                           "Offensive - Has Might Aura\r\n"
+                           "\r\n"
+                           "Skills When Hired In Hell:\r\n"
+                           "Combat - Has Prayer Aura\r\n"
+                           "Defensive - Has Defiance Aura\r\n"
+                           "Offensive - Has Blessed Aim Aura\r\n"
+                           "\r\n"
+                           "( All Desert Mercenaries Use Jab As There Attack )\r\n"
+                           "\r\n"
+                           "NOTES:\r\n"
+                           "Desert Mercenaries Will Share There Auras With Party Members.\r\n"
+                           "\r\n"_s;
 
 } // namespace
 
@@ -127,73 +125,71 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("info");
-        QTest::newRow("Rouge Scouts")
-            << 0 << "Rouge Scouts"
-            << QStringLiteral("Hired From: Kashya ( Act I )\r\n"
-                              "\r\n"
-                              "Gear:\r\n"
-                              "ARMOR - HELMS - BOWS\r\n"
-                              "\r\n"
-                              "Stats Per Level:\r\n"
-                              "+1 Strngth\r\n"
-                              " +2 Dexterity\r\n"
-                              "+6.5 Defense\r\n"
-                              "+2 All Resist\r\n"
-                              "+8 Life\r\n"
-                              "\r\n"
-                              "Skills:\r\n"
-                              "Fire Arrow -or- Ice Arrow\r\n"
-                              "Inner Sight\r\n"
-                              "\r\n"
-                              "NOTES:\r\n"
-                              "Cannot Use Amazon Only Bows -or- Crossbows.\r\n"
-                              "\r\n");
+        QTest::newRow("Rouge Scouts") << 0 << "Rouge Scouts"
+                                      << u"Hired From: Kashya ( Act I )\r\n"
+                                         "\r\n"
+                                         "Gear:\r\n"
+                                         "ARMOR - HELMS - BOWS\r\n"
+                                         "\r\n"
+                                         "Stats Per Level:\r\n"
+                                         "+1 Strngth\r\n"
+                                         " +2 Dexterity\r\n"
+                                         "+6.5 Defense\r\n"
+                                         "+2 All Resist\r\n"
+                                         "+8 Life\r\n"
+                                         "\r\n"
+                                         "Skills:\r\n"
+                                         "Fire Arrow -or- Ice Arrow\r\n"
+                                         "Inner Sight\r\n"
+                                         "\r\n"
+                                         "NOTES:\r\n"
+                                         "Cannot Use Amazon Only Bows -or- Crossbows.\r\n"
+                                         "\r\n"_s;
         QTest::newRow("Desert Mercenaries") << 1 << "Desert Mercenaries" << DesertText;
         QTest::newRow("Iron Wolves")
             << 2 << "Iron Wolves"
-            << QStringLiteral("Hired From: Asheara ( Act III )\r\n"
-                              "\r\n"
-                              "Gear:\r\n"
-                              "ARMOR - HELMS - SHIELDS - SWORDS\r\n"
-                              "\r\n"
-                              "Stats Per Level:\r\n"
-                              "+1.5 Strength\r\n"
-                              "1.5 Dexterity\r\n"
-                              "+4.5 Defense\r\n"
-                              "+2 All Resist\r\n"
-                              "+6 Life\r\n"
-                              "\r\n"
-                              "Skills:\r\n"
-                              "Lightning - Chagerd Bolt & Lightning\r\n"
-                              "Fire - Inferno & Fire Ball\r\n"
-                              "Cold - Glacial Spike -or- Ice Blast & Frozen Armor\r\n"
-                              "\r\n"
-                              "NOTES:\r\n"
-                              "Iron Wolves Do Not Use There Sword to Attack, Use One That Has "
-                              "Good Casting Capabilities\r\n"
-                              "\r\n");
-        QTest::newRow("Barbarians")
-            << 3 << "Barbarians"
-            << QStringLiteral("Hired From Qual-Kehk ( Act V )\r\n"
-                              "\r\n"
-                              "Gear:\r\n"
-                              "ARMOR - HELMS - SWORDS\r\n"
-                              "\r\n"
-                              "Stats Per Level:\r\n"
-                              "+2 Strength\r\n"
-                              "1.5 Dexterity\r\n"
-                              "+7.5 Defense\r\n"
-                              "+1.5 All Resist\r\n"
-                              "+12 Life\r\n"
-                              "\r\n"
-                              "Skills:\r\n"
-                              "Bash\r\n"
-                              "Stun\r\n"
-                              "\r\n"
-                              "NOTES:\r\n"
-                              " + Barbarian Mercenaries Can Use Barbarian Only Helms\r\n"
-                              " + Barbarian Mercenaries Cannot Duel Wield\r\n"
-                              "\r\n");
+            << u"Hired From: Asheara ( Act III )\r\n"
+               "\r\n"
+               "Gear:\r\n"
+               "ARMOR - HELMS - SHIELDS - SWORDS\r\n"
+               "\r\n"
+               "Stats Per Level:\r\n"
+               "+1.5 Strength\r\n"
+               "1.5 Dexterity\r\n"
+               "+4.5 Defense\r\n"
+               "+2 All Resist\r\n"
+               "+6 Life\r\n"
+               "\r\n"
+               "Skills:\r\n"
+               "Lightning - Chagerd Bolt & Lightning\r\n"
+               "Fire - Inferno & Fire Ball\r\n"
+               "Cold - Glacial Spike -or- Ice Blast & Frozen Armor\r\n"
+               "\r\n"
+               "NOTES:\r\n"
+               "Iron Wolves Do Not Use There Sword to Attack, Use One That Has "
+               "Good Casting Capabilities\r\n"
+               "\r\n"_s;
+        QTest::newRow("Barbarians") << 3 << "Barbarians"
+                                    << u"Hired From Qual-Kehk ( Act V )\r\n"
+                                       "\r\n"
+                                       "Gear:\r\n"
+                                       "ARMOR - HELMS - SWORDS\r\n"
+                                       "\r\n"
+                                       "Stats Per Level:\r\n"
+                                       "+2 Strength\r\n"
+                                       "1.5 Dexterity\r\n"
+                                       "+7.5 Defense\r\n"
+                                       "+1.5 All Resist\r\n"
+                                       "+12 Life\r\n"
+                                       "\r\n"
+                                       "Skills:\r\n"
+                                       "Bash\r\n"
+                                       "Stun\r\n"
+                                       "\r\n"
+                                       "NOTES:\r\n"
+                                       " + Barbarian Mercenaries Can Use Barbarian Only Helms\r\n"
+                                       " + Barbarian Mercenaries Cannot Duel Wield\r\n"
+                                       "\r\n"_s;
     }
 
     void entriesHoldTheirExactTexts()
@@ -209,15 +205,15 @@ private slots:
 
     void desertTextSplitsAfterTheAttackNote()
     {
-        QCOMPARE(AllMercs().at(DesertMercenaries).Name, QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(AllMercs().at(DesertMercenaries).Name, u"Desert Mercenaries"_s);
         const QString first = DesertFirstPart();
         QCOMPARE(first, DesertText.left(DesertText.indexOf(QLatin1String("\r\n\r\nNOTES:"))));
-        QVERIFY(first.endsWith(
-            QLatin1String("( All Desert Mercenaries Use Jab As There Attack )")));
+        QVERIFY(
+            first.endsWith(QLatin1String("( All Desert Mercenaries Use Jab As There Attack )")));
         QCOMPARE(first.split(QLatin1String("\r\n")).size(), 28);
         QCOMPARE(DesertRemainder(),
-                 QStringLiteral("\r\n\r\nNOTES:\r\nDesert Mercenaries Will Share There Auras With "
-                                "Party Members.\r\n\r\n"));
+                 u"\r\n\r\nNOTES:\r\nDesert Mercenaries Will Share There Auras With "
+                 "Party Members.\r\n\r\n"_s);
         QCOMPARE(first + DesertRemainder(), AllMercs().at(DesertMercenaries).Info);
     }
 
@@ -227,8 +223,8 @@ private slots:
     {
         const Guide guide = ShowGuide();
         QVERIFY(guide);
-        QCOMPARE(guide.window->objectName(), QStringLiteral("frmMerc"));
-        QCOMPARE(guide.window->windowTitle(), QStringLiteral("Mercernary Guide"));
+        QCOMPARE(guide.window->objectName(), u"frmMerc"_s);
+        QCOMPARE(guide.window->windowTitle(), u"Mercernary Guide"_s);
         const Qt::WindowFlags flags = guide.window->windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -241,7 +237,7 @@ private slots:
 
         for (const auto &[control, place] : DesignedPlaces(guide))
             QCOMPARE(control->geometry(), place);
-        QCOMPARE(guide.frame->title(), QStringLiteral("Mercs Available"));
+        QCOMPARE(guide.frame->title(), u"Mercs Available"_s);
 
         const Image *portraits[] = {Portrait(guide, 1), Portrait(guide, 2), Portrait(guide, 3),
                                     Portrait(guide, 4)};
@@ -258,7 +254,7 @@ private slots:
         QVERIFY(Portrait(guide, 1)->picture().toImage() != Portrait(guide, 2)->picture().toImage());
         QVERIFY(Portrait(guide, 3)->picture().toImage() != Portrait(guide, 4)->picture().toImage());
 
-        QCOMPARE(guide.name->text(), QStringLiteral("Select a Picture"));
+        QCOMPARE(guide.name->text(), u"Select a Picture"_s);
         QVERIFY(guide.name->alignment().testFlag(Qt::AlignHCenter));
         QCOMPARE(guide.name->frameShape(), QFrame::NoFrame);
         QCOMPARE(guide.name->font().pixelSize(), DefaultDialogFont().pixelSize());
@@ -282,10 +278,18 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
-        QTest::newRow("Image1") << "Image1" << "Image4" << "Rouge Scouts" << 0;
-        QTest::newRow("Image2") << "Image2" << "Image3" << "Desert Mercenaries" << 1;
-        QTest::newRow("Image3") << "Image3" << "Image2" << "Iron Wolves" << 2;
-        QTest::newRow("Image4") << "Image4" << "Image1" << "Barbarians" << 3;
+        QTest::newRow("Image1") << "Image1"
+                                << "Image4"
+                                << "Rouge Scouts" << 0;
+        QTest::newRow("Image2") << "Image2"
+                                << "Image3"
+                                << "Desert Mercenaries" << 1;
+        QTest::newRow("Image3") << "Image3"
+                                << "Image2"
+                                << "Iron Wolves" << 2;
+        QTest::newRow("Image4") << "Image4"
+                                << "Image1"
+                                << "Barbarians" << 3;
     }
 
     void clickingAPortraitShowsItsMercenary()
@@ -306,7 +310,7 @@ private slots:
         // From another mercenary, with text typed into the box: name and text are replaced.
         Click(Control<Image>(guide.window, previous));
         QVERIFY(guide.name->text() != name);
-        QTest::keyClicks(guide.info, QStringLiteral("typed"));
+        QTest::keyClicks(guide.info, u"typed"_s);
         Click(Control<Image>(guide.window, portrait));
         QCOMPARE(guide.name->text(), name);
         QCOMPARE(guide.info->toPlainText(), expected);
@@ -329,11 +333,11 @@ private slots:
         if (before == QLatin1String("twice")) {
             Click(Portrait(guide, 2));
         } else if (before == QLatin1String("typed")) {
-            Type(guide.info, QStringLiteral("NOTES:\nsome words"));
+            Type(guide.info, u"NOTES:\nsome words"_s);
         } else if (before == QLatin1String("typed below")) {
             Click(Portrait(guide, 2));
             guide.info->moveCursor(QTextCursor::End);
-            Type(guide.info, QStringLiteral("more\nlines"));
+            Type(guide.info, u"more\nlines"_s);
         } else {
             Click(Portrait(guide, 4));
         }
@@ -347,7 +351,7 @@ private slots:
         whole.setPlainText(AllMercs().at(DesertMercenaries).Info);
         QCOMPARE(text, whole.toPlainText());
         QCOMPARE(guide.info->document()->blockCount(), whole.document()->blockCount());
-        QCOMPARE(guide.name->text(), QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(guide.name->text(), u"Desert Mercenaries"_s);
     }
 
     void desertTextScrollsToItsLastLine()
@@ -360,7 +364,7 @@ private slots:
         QTRY_VERIFY(bar->maximum() > 0); // longer than the box shows at once
         QTextCursor last(guide.info->document()->findBlockByNumber(30));
         QCOMPARE(last.block().text(),
-                 QStringLiteral("Desert Mercenaries Will Share There Auras With Party Members."));
+                 u"Desert Mercenaries Will Share There Auras With Party Members."_s);
         QVERIFY(
             !guide.info->viewport()->rect().contains(guide.info->cursorRect(last).bottomLeft()));
         bar->setValue(bar->maximum());
@@ -395,12 +399,12 @@ private slots:
         QCOMPARE(widget->childAt(at), nullptr);
 
         ClickAt(widget, at);
-        QCOMPARE(guide.name->text(), QStringLiteral("Select a Picture"));
+        QCOMPARE(guide.name->text(), u"Select a Picture"_s);
         QVERIFY(guide.info->toPlainText().isEmpty());
 
         Click(Portrait(guide, 3));
         ClickAt(widget, at);
-        QCOMPARE(guide.name->text(), QStringLiteral("Iron Wolves"));
+        QCOMPARE(guide.name->text(), u"Iron Wolves"_s);
         QCOMPARE(guide.info->toPlainText(), CrlfToLf(AllMercs().at(2).Info));
     }
 
@@ -422,7 +426,7 @@ private slots:
         QTRY_COMPARE(guide.window->size(), size);
         for (const auto &[control, place] : DesignedPlaces(guide))
             QCOMPARE(control->geometry(), place);
-        QCOMPARE(guide.name->text(), QStringLiteral("Rouge Scouts"));
+        QCOMPARE(guide.name->text(), u"Rouge Scouts"_s);
     }
 
     void staysOpenThroughTheFrontScreensMinimiseStep()
@@ -435,7 +439,7 @@ private slots:
         QPointer<frmMerc> window = guide.window;
         QVERIFY(window->isVisible());
         Click(Portrait(guide, 2));
-        QTest::keyClicks(guide.info, QStringLiteral("mine"));
+        QTest::keyClicks(guide.info, u"mine"_s);
         const QString text = guide.info->toPlainText();
 
         Click(Button(front, "Command7"));
@@ -443,13 +447,13 @@ private slots:
         QVERIFY(window);
         QCOMPARE(Windows::Find<frmMerc>(), window.data());
         QVERIFY(window->isVisible());
-        QCOMPARE(guide.name->text(), QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(guide.name->text(), u"Desert Mercenaries"_s);
         QCOMPARE(guide.info->toPlainText(), text);
 
         // Shown again while it is open: the same window, unchanged.
         Click(Button(front, "Command5"));
         QCOMPARE(Windows::Find<frmMerc>(), window.data());
-        QCOMPARE(guide.name->text(), QStringLiteral("Desert Mercenaries"));
+        QCOMPARE(guide.name->text(), u"Desert Mercenaries"_s);
         QCOMPARE(guide.info->toPlainText(), text);
     }
 
@@ -460,12 +464,12 @@ private slots:
         QPointer<frmMerc> guide = shown.window;
         Click(Portrait(shown, 4));
         QVERIFY(guide->close());
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMerc")));
+        QVERIFY(!Windows::IsLoaded(u"frmMerc"_s));
         QTRY_VERIFY(guide.isNull());
 
         const Guide fresh = ShowGuide();
         QVERIFY(fresh);
-        QCOMPARE(fresh.name->text(), QStringLiteral("Select a Picture"));
+        QCOMPARE(fresh.name->text(), u"Select a Picture"_s);
         QVERIFY(fresh.info->toPlainText().isEmpty());
     }
 };

@@ -332,11 +332,10 @@ private slots:
         QTest::newRow("Enigma by the cube")
             << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"2 Sur"_s} << u"(3) Enigma"_s
             << u"Cube: Ber from 2 Sur + Flawless Amethist"_s;
-        QTest::newRow("Enigma ready") << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"1 Ber"_s}
-                                      << u"(3) Enigma"_s << u"Ready"_s;
+        QTest::newRow("Enigma ready")
+            << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"1 Ber"_s} << u"(3) Enigma"_s << u"Ready"_s;
         QTest::newRow("one Sur is no Ber")
-            << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"1 Sur"_s} << u"(3) Enigma"_s
-            << u"Needs Ber"_s;
+            << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"1 Sur"_s} << u"(3) Enigma"_s << u"Needs Ber"_s;
         QTest::newRow("three Jah for Last Wish")
             << QStringList{u"2 Jah"_s, u"1 Mal"_s, u"1 Sur"_s, u"1 Ber"_s} << u"(6) Last Wish"_s
             << u"Needs Jah"_s;
@@ -406,10 +405,10 @@ private slots:
         QTest::addColumn<QStringList>("includes");
         QTest::addColumn<QSet<QString>>("exactly"); // empty: only the includes are checked
 
-        QTest::newRow("nothing typed") << QString() << 0 << 0 << QStringList()
-                                       << WordsOfList(u"Sorted By: All"_s);
-        QTest::newRow("an effect") << u"teleport"_s << 0 << 0 << QStringList{u"(3) Enigma"_s}
-                                   << QSet<QString>();
+        QTest::newRow("nothing typed")
+            << QString() << 0 << 0 << QStringList() << WordsOfList(u"Sorted By: All"_s);
+        QTest::newRow("an effect")
+            << u"teleport"_s << 0 << 0 << QStringList{u"(3) Enigma"_s} << QSet<QString>();
         QTest::newRow("any case") << u"TELEPORT"_s << 0 << 0 << QStringList{u"(3) Enigma"_s}
                                   << QSet<QString>();
         QTest::newRow("two runes") << u"ber jah"_s << 0 << 0 << QStringList{u"(3) Enigma"_s}
@@ -428,17 +427,17 @@ private slots:
                 six << record.Label;
         }
         QTest::newRow("six sockets") << QString() << 0 << 5 << QStringList() << six;
-        QSet<QString> weaponsWithBer = WordsOfList(u"Sorted By: Weapons"_s)
-                                           .intersect(WordsWithRunes({u"Ber"_s}));
+        QSet<QString> weaponsWithBer =
+            WordsOfList(u"Sorted By: Weapons"_s).intersect(WordsWithRunes({u"Ber"_s}));
         QSet<QString> fiveSocketWeaponsWithBer;
         for (const QString &label : weaponsWithBer) {
             if (label.startsWith(u"(5)"_s))
                 fiveSocketWeaponsWithBer << label;
         }
-        QTest::newRow("all three") << u"ber"_s << 4 << 4 << QStringList{u"(5) Destruction"_s}
-                                   << fiveSocketWeaponsWithBer;
-        QTest::newRow("nothing found") << u"no such word anywhere"_s << 0 << 0 << QStringList()
-                                       << QSet<QString>();
+        QTest::newRow("all three")
+            << u"ber"_s << 4 << 4 << QStringList{u"(5) Destruction"_s} << fiveSocketWeaponsWithBer;
+        QTest::newRow("nothing found")
+            << u"no such word anywhere"_s << 0 << 0 << QStringList() << QSet<QString>();
     }
 
     void findingWords()
@@ -485,7 +484,8 @@ private slots:
         ClickRow(planner, u"(3) Enigma"_s);
         const QString enigma = CrlfToLf(InfoText(Word(u"(3) Enigma"_s)));
         QCOMPARE(info->toPlainText(),
-                 enigma + u"Cube from your spare runes:\nCube 2 Sur + Flawless Amethist into Ber"_s);
+                 enigma +
+                     u"Cube from your spare runes:\nCube 2 Sur + Flawless Amethist into Ber"_s);
 
         TypeCount(planner, u"Ber"_s, u"1"_s);
         QCOMPARE(info->toPlainText(), enigma + u"You have every rune."_s);

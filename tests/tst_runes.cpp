@@ -58,10 +58,7 @@ QString NameKey(const QString &name)
 }
 
 // The word a title names: "Ancient's Pledge (3 Socket Shield)" names Ancient's Pledge.
-QString TitleName(const RuneWordRecord &word)
-{
-    return word.Title.section(u" ("_s, 0, 0);
-}
+QString TitleName(const RuneWordRecord &word) { return word.Title.section(u" ("_s, 0, 0); }
 
 // The runes of a word's rune line, "RAL - ORT - TAL", as the rune catalogue names them.
 QStringList RunesOf(const RuneWordRecord &word)
@@ -100,10 +97,7 @@ QImage ImageOf(const QPixmap &pixmap)
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QColor TextColour(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::WindowText);
-}
+QColor TextColour(const QWidget *widget) { return widget->palette().color(QPalette::WindowText); }
 
 // The rune window and the controls whose content the tests read, found by their object names.
 struct RuneWindow {
@@ -127,10 +121,7 @@ RuneWindow ControlsOf(frmMain *window)
     return runes;
 }
 
-RuneWindow ShowRunes()
-{
-    return ControlsOf(qobject_cast<frmMain *>(ShowWindow(QStringLiteral("frmMain"))));
-}
+RuneWindow ShowRunes() { return ControlsOf(qobject_cast<frmMain *>(ShowWindow(u"frmMain"_s))); }
 
 // The window shows El, as it does when it opens: the name in the low tier's green, no recipe,
 // El's information text and El's picture enlarged.
@@ -208,9 +199,9 @@ private slots:
         QCOMPARE(TierColour(RuneTier::Low), FromBgr(0x0000FF00));
         QCOMPARE(TierColour(RuneTier::Mid), FromBgr(0x0000FFFF));
         QCOMPARE(TierColour(RuneTier::High), FromBgr(0x000000FF));
-        QCOMPARE(TierLampCaption(RuneTier::Low), QStringLiteral("low lvl rune"));
-        QCOMPARE(TierLampCaption(RuneTier::Mid), QStringLiteral("mid lvl rune"));
-        QCOMPARE(TierLampCaption(RuneTier::High), QStringLiteral("hi lvl rune"));
+        QCOMPARE(TierLampCaption(RuneTier::Low), u"low lvl rune"_s);
+        QCOMPARE(TierLampCaption(RuneTier::Mid), u"mid lvl rune"_s);
+        QCOMPARE(TierLampCaption(RuneTier::High), u"hi lvl rune"_s);
     }
 
     void recipesTakeTheRuneBelow()
@@ -355,11 +346,11 @@ private slots:
         const int weapons = 2;
         const int armour = weapons + 2 + int(entry.WeaponLines.size()) + 2;
         const int words = armour + 2 + int(entry.ArmorLines.size()) + 2;
-        QCOMPARE(lines.at(weapons), QStringLiteral("Weapons:"));
+        QCOMPARE(lines.at(weapons), u"Weapons:"_s);
         QCOMPARE(lines.at(weapons + 1), QString(16, u'-'));
-        QCOMPARE(lines.at(armour), QStringLiteral("Helm / Armor / Shield:"));
+        QCOMPARE(lines.at(armour), u"Helm / Armor / Shield:"_s);
         QCOMPARE(lines.at(armour + 1), QString(35, u'-'));
-        QCOMPARE(lines.at(words), QStringLiteral("Rune Words Used In:"));
+        QCOMPARE(lines.at(words), u"Rune Words Used In:"_s);
         QCOMPARE(lines.at(words + 1), QString(34, u'-'));
         QCOMPARE(lines.mid(words + 2, entry.UsedIn.size()), entry.UsedIn);
 
@@ -375,9 +366,9 @@ private slots:
         }
         QVERIFY(recipe.endsWith(QLatin1String("\r\n\r\n(Transmute)")));
         const QStringList recipeLines = recipe.split(QLatin1String("\r\n"));
-        QCOMPARE(recipeLines.first(), QStringLiteral("} Recipie {"));
+        QCOMPARE(recipeLines.first(), u"} Recipie {"_s);
         QCOMPARE(recipeLines.at(1), QString(11, u'-'));
-        const QString rune = Rune(number - 1).Name + QStringLiteral(" Rune");
+        const QString rune = Rune(number - 1).Name + u" Rune"_s;
         QCOMPARE(recipeLines.count(rune), entry.RecipeRuneCount);
         QCOMPARE(recipeLines.size(), 2 + entry.RecipeRuneCount + (entry.RecipeGem ? 1 : 0) + 2);
     }
@@ -418,21 +409,18 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("recipe");
         QTest::newRow("Eld") << 2
-                             << QStringLiteral(
-                                    "} Recipie {\r\n-----------\r\nEl Rune\r\nEl Rune\r\n"
-                                    "El Rune\r\n\r\n(Transmute)");
+                             << u"} Recipie {\r\n-----------\r\nEl Rune\r\nEl Rune\r\n"
+                                "El Rune\r\n\r\n(Transmute)"_s;
         QTest::newRow("Thul: no gem") << 10
-                                      << QStringLiteral("} Recipie {\r\n-----------\r\nOrt Rune\r\n"
-                                                        "Ort Rune\r\nOrt Rune\r\n\r\n(Transmute)");
+                                      << u"} Recipie {\r\n-----------\r\nOrt Rune\r\n"
+                                         "Ort Rune\r\nOrt Rune\r\n\r\n(Transmute)"_s;
         QTest::newRow("Amn: first gem")
             << 11
-            << QStringLiteral(
-                   "} Recipie {\r\n-----------\r\nThul Rune\r\nThul Rune\r\nThul Rune\r\n"
-                   "Chiped Topez\r\n\r\n(Transmute)");
-        QTest::newRow("Um: two runes")
-            << 22
-            << QStringLiteral("} Recipie {\r\n-----------\r\nPul Rune\r\nPul Rune\r\n"
-                              "Flawed Diamond\r\n\r\n(Transmute)");
+            << u"} Recipie {\r\n-----------\r\nThul Rune\r\nThul Rune\r\nThul Rune\r\n"
+               "Chiped Topez\r\n\r\n(Transmute)"_s;
+        QTest::newRow("Um: two runes") << 22
+                                       << u"} Recipie {\r\n-----------\r\nPul Rune\r\nPul Rune\r\n"
+                                          "Flawed Diamond\r\n\r\n(Transmute)"_s;
     }
 
     void recipesWrittenOut()
@@ -445,21 +433,21 @@ private slots:
     void oddLinesKeptAsTheyAre()
     {
         // Ohm and Lo share their level.
-        QVERIFY(RuneInfoText(Rune(27)).startsWith(QStringLiteral("Level Requirement: 57\r\n")));
-        QVERIFY(RuneInfoText(Rune(28)).startsWith(QStringLiteral("Level Requirement: 57\r\n")));
+        QVERIFY(RuneInfoText(Rune(27)).startsWith(u"Level Requirement: 57\r\n"_s));
+        QVERIFY(RuneInfoText(Rune(28)).startsWith(u"Level Requirement: 57\r\n"_s));
         // Um: Pul's second weapon line again, and a shield line without its closing parenthesis.
-        QCOMPARE(Rune(22).WeaponLines.at(1), QStringLiteral("+100 Attack Rating agains Demons"));
+        QCOMPARE(Rune(22).WeaponLines.at(1), u"+100 Attack Rating agains Demons"_s);
         QCOMPARE(Rune(22).WeaponLines.at(1), Rune(21).WeaponLines.at(1));
-        QVERIFY(RuneInfoText(Rune(22)).contains(QStringLiteral(
-            "\r\n15% to all Resistances (Armor)\r\n22% to all Resistances (Shields\r\n"
-            "\r\n\r\nRune Words Used In:")));
+        QVERIFY(RuneInfoText(Rune(22)).contains(
+            u"\r\n15% to all Resistances (Armor)\r\n22% to all Resistances (Shields\r\n"
+            "\r\n\r\nRune Words Used In:"_s));
         // Ist's weapon line keeps its stray letter; El's armour line its leading blank.
         QVERIFY(RuneInfoText(Rune(24)).contains(
-            QStringLiteral("----------------\r\nP30% Chance of getting Magic Items\r\n\r\n")));
-        QCOMPARE(Rune(1).ArmorLines.at(1), QStringLiteral(" +1 Light Radius"));
+            u"----------------\r\nP30% Chance of getting Magic Items\r\n\r\n"_s));
+        QCOMPARE(Rune(1).ArmorLines.at(1), u" +1 Light Radius"_s);
         // The same word written two ways under two runes.
-        QVERIFY(Rune(11).UsedIn.contains(QStringLiteral("Call To Arms")));
-        QVERIFY(Rune(8).UsedIn.contains(QStringLiteral("Call to Arms")));
+        QVERIFY(Rune(11).UsedIn.contains(u"Call To Arms"_s));
+        QVERIFY(Rune(8).UsedIn.contains(u"Call to Arms"_s));
         // Tir has the longest text: 28 lines.
         QCOMPARE(RuneInfoText(Rune(3)).count(QLatin1String("\r\n")), 28);
     }
@@ -510,8 +498,8 @@ private slots:
         const RuneWindow runes = ShowRunes();
         QVERIFY(runes);
         frmMain *window = runes.window;
-        QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Rune Encyclopedia"));
+        QCOMPARE(window->objectName(), u"frmMain"_s);
+        QCOMPARE(window->windowTitle(), u"Rune Encyclopedia"_s);
         QCOMPARE(window->size(), QSize(Twips(8790), Twips(4245)));
         QCOMPARE(window->minimumSize(), window->maximumSize()); // not sizable
         QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -530,7 +518,7 @@ private slots:
                                                  240 + 480 * ((entry.Number - 1) / 6), 420, 420));
             QVERIFY(!image->hasScaledContents());
             QCOMPARE(image->toolTip(), entry.Name.toUpper());
-            const QPixmap own = Picture(QStringLiteral("runes/%1.png").arg(entry.Name.toLower()));
+            const QPixmap own = Picture(u"runes/%1.png"_s.arg(entry.Name.toLower()));
             QVERIFY2(!own.isNull(), qPrintable(entry.Name));
             QCOMPARE(own.deviceIndependentSize().toSize(), QSize(28, 28));
             QCOMPARE(ImageOf(image->picture()), ImageOf(own));
@@ -573,7 +561,7 @@ private slots:
                      {Control<Label>(window, "lblr"), Control<Label>(window, "Label7"), Colour::Red,
                       "hi lvl rune"}};
         for (const auto &l : lamps) {
-            QCOMPARE(l.lamp->text(), QStringLiteral("O"));
+            QCOMPARE(l.lamp->text(), u"O"_s);
             QCOMPARE(TextColour(l.lamp), QColor(l.colour));
             QCOMPARE(l.lamp->palette().color(QPalette::Window), QColor(Colour::Black));
             QCOMPARE(l.lamp->font().pixelSize(), 24);
@@ -662,10 +650,10 @@ private slots:
         // Pressed on Ber, released off it: nothing is selected.
         QTest::mousePress(ber, Qt::LeftButton, {}, ber->rect().center());
         QTest::mouseRelease(ber, Qt::LeftButton, {}, QPoint(-10, -10));
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QCOMPARE(runes.name->text(), u"El"_s);
         // The right button selects nothing either.
         QTest::mouseClick(ber, Qt::RightButton, {}, ber->rect().center());
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QCOMPARE(runes.name->text(), u"El"_s);
     }
 
     void tooltipsNameTheRune_data()
@@ -710,12 +698,12 @@ private slots:
         Click(runes.info);
         QVERIFY(runes.info->hasFocus());
         QTest::keyClick(runes.info, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClicks(runes.info, QStringLiteral("my notes"));
+        QTest::keyClicks(runes.info, u"my notes"_s);
         QVERIFY(runes.info->toPlainText().endsWith(QLatin1String("my notes")));
         Click(RunePicture(window, u"Tal"_s));
         QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
         // Even when the same rune is clicked again.
-        QTest::keyClicks(runes.info, QStringLiteral("x"));
+        QTest::keyClicks(runes.info, u"x"_s);
         Click(RunePicture(window, u"Tal"_s));
         QCOMPARE(runes.info->toPlainText(), CrlfToLf(RuneInfoText(Rune(7))));
     }
@@ -729,14 +717,14 @@ private slots:
         QVERIFY(runes);
         frmMain *window = runes.window;
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(runes.name->text(), QStringLiteral("El"));
+        QCOMPARE(runes.name->text(), u"El"_s);
         Click(RunePicture(window, u"Ber"_s));
 
         Click(Button(front, "Command1"));
         QCOMPARE(Windows::Find<frmMain>(), window);
         QCOMPARE(LoadedRuneWindows(), 1);
         QVERIFY(window->isVisible());
-        QCOMPARE(runes.name->text(), QStringLiteral("Ber"));
+        QCOMPARE(runes.name->text(), u"Ber"_s);
         QCOMPARE(TextColour(runes.name), QColor(Colour::Red));
         QCOMPARE(runes.recipe->text(), RuneRecipeText(Rune(30)));
     }
@@ -751,7 +739,7 @@ private slots:
         Click(RunePicture(first, u"Ber"_s));
 
         Click(Button(front, "Command7"));
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
+        QVERIFY(!Windows::IsLoaded(u"frmMain"_s));
         QVERIFY(first.isNull());
 
         // The desktop brings the front screen back; "Runes" opens a fresh window.
@@ -769,10 +757,10 @@ private slots:
         QVERIFY(shown);
         QPointer<frmMain> first = shown.window;
         Click(RunePicture(first, u"Zod"_s));
-        QCOMPARE(shown.name->text(), QStringLiteral("Zod"));
+        QCOMPARE(shown.name->text(), u"Zod"_s);
 
         QVERIFY(first->close());
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
+        QVERIFY(!Windows::IsLoaded(u"frmMain"_s));
         QTRY_VERIFY(first.isNull());
 
         const RuneWindow runes = ShowRunes();

@@ -21,15 +21,9 @@ const QString Crlf = u"\r\n"_s;
 // Stands in the frame of a text for a line that must be there and must not be empty.
 const QString AnyLine = u"<any line>"_s;
 
-QString LabelOf(const RuneWordRecord *record)
-{
-    return record ? record->Label : QString();
-}
+QString LabelOf(const RuneWordRecord *record) { return record ? record->Label : QString(); }
 
-QStringList Repeated(const QString &line, int count)
-{
-    return QStringList(count, line);
-}
+QStringList Repeated(const QString &line, int count) { return QStringList(count, line); }
 
 // The lines of a text without its closing CRLFs.
 QStringList LinesOf(const QString &text, int closingBreaks)
@@ -140,22 +134,23 @@ private slots:
                u"Barbarians Are Capped At +3 to Battle Command, Battle Orders and, Battle Cry"
                u"\r\n\r\n\r\n"_s;
         // Every property the game shows, "Indestructible" among them, in the table's ten lines.
-        QTest::newRow("(4) Famine") << u"(4) Famine"_s
-                                    << u"Famine (4 Socket Axes, Hammers)\r\n"
-                                       u"\r\n"
-                                       u"FAL - OHM - ORT - JAH\r\n"
-                                       u"Required Level: 65\r\n"
-                                       u"\r\n"
-                                       u"+320 - 370% Enhanced Damage\r\n"
-                                       u"12% Life Stolen per Hit\r\n"
-                                       u"+30% Increased Attack Speed\r\n"
-                                       u"Prevent Monster Heal\r\n"
-                                       u"Adds 180 - 200 Magic Damage\r\n"
-                                       u"Adds 50 - 200 Fire Damage, Adds 51 - 250 Lightning Damage\r\n"
-                                       u"Adds 50 - 200 Cold Damage\r\n"
-                                       u"Indestructible\r\n"
-                                       u"+10 to Strength\r\n"
-                                       u"Ignore Target's Defense\r\n\r\n"_s;
+        QTest::newRow("(4) Famine")
+            << u"(4) Famine"_s
+            << u"Famine (4 Socket Axes, Hammers)\r\n"
+               u"\r\n"
+               u"FAL - OHM - ORT - JAH\r\n"
+               u"Required Level: 65\r\n"
+               u"\r\n"
+               u"+320 - 370% Enhanced Damage\r\n"
+               u"12% Life Stolen per Hit\r\n"
+               u"+30% Increased Attack Speed\r\n"
+               u"Prevent Monster Heal\r\n"
+               u"Adds 180 - 200 Magic Damage\r\n"
+               u"Adds 50 - 200 Fire Damage, Adds 51 - 250 Lightning Damage\r\n"
+               u"Adds 50 - 200 Cold Damage\r\n"
+               u"Indestructible\r\n"
+               u"+10 to Strength\r\n"
+               u"Ignore Target's Defense\r\n\r\n"_s;
     }
 
     void workedExamplesAreExact()

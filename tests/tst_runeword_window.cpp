@@ -2,9 +2,9 @@
 // with the mouse and the keyboard, typing into the sort box, the rules button, and closing.
 #include "testsupport.h"
 
+#include "app/windows.h"
 #include "base/controls.h"
 #include "base/pictures.h"
-#include "app/windows.h"
 #include "runewords/frmRuneWord.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
@@ -20,16 +20,18 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+using namespace Qt::Literals::StringLiterals;
+
 using namespace TestSupport;
 
 namespace {
 
-const QString kAll = QStringLiteral("Sorted By: All");
-const QString kArmor = QStringLiteral("Sorted By: Armor");
-const QString kHelms = QStringLiteral("Sorted By: Helms");
-const QString kShields = QStringLiteral("Sorted By: Shields");
-const QString kSockets = QStringLiteral("Sorted By: Sockets");
-const QString kWeapons = QStringLiteral("Sorted By: Weapons");
+const QString kAll = u"Sorted By: All"_s;
+const QString kArmor = u"Sorted By: Armor"_s;
+const QString kHelms = u"Sorted By: Helms"_s;
+const QString kShields = u"Sorted By: Shields"_s;
+const QString kSockets = u"Sorted By: Sockets"_s;
+const QString kWeapons = u"Sorted By: Weapons"_s;
 
 // The rune word window and its controls, found by their object names.
 struct WordWindow {
@@ -45,7 +47,7 @@ struct WordWindow {
 WordWindow ShowRuneWords()
 {
     WordWindow words;
-    words.window = static_cast<frmRuneWord *>(ShowWindow(QStringLiteral("frmRuneWord")));
+    words.window = static_cast<frmRuneWord *>(ShowWindow(u"frmRuneWord"_s));
     words.list = Control<QListWidget>(words.window, "lstWordList");
     words.sort = Control<QComboBox>(words.window, "cmbSorted");
     words.info = Control<QTextEdit>(words.window, "txtInfo");
@@ -98,7 +100,7 @@ private slots:
     {
         const WordWindow words = ShowRuneWords();
         QVERIFY(words);
-        QCOMPARE(words.window->windowTitle(), QStringLiteral("Rune Word Encyclopedia"));
+        QCOMPARE(words.window->windowTitle(), u"Rune Word Encyclopedia"_s);
         QCOMPARE(words.window->size(), QSize(Twips(8415), Twips(5775)));
         QCOMPARE(words.window->minimumSize(), words.window->maximumSize());
         QVERIFY(!words.window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -107,9 +109,7 @@ private slots:
                      .pixmap(QSize(32, 32), qGuiApp->devicePixelRatio())
                      .toImage()
                      .convertToFormat(QImage::Format_ARGB32),
-                 Picture(QStringLiteral("icons/book32.png"))
-                     .toImage()
-                     .convertToFormat(QImage::Format_ARGB32));
+                 Picture(u"icons/book32.png"_s).toImage().convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(words.window->font().pixelSize(), DefaultDialogFont().pixelSize());
 
         QComboBox *combo = words.sort;
@@ -120,17 +120,16 @@ private slots:
         QCOMPARE(list->geometry(), TwipRect(120, 480, 2175, 4740));
         QCOMPARE(text->geometry(), TwipRect(2400, 120, 5895, 5535));
         QCOMPARE(build->geometry(), TwipRect(120, 5280, 2175, 375));
-        QCOMPARE(build->text(), QStringLiteral("Building The Word"));
+        QCOMPARE(build->text(), u"Building The Word"_s);
 
         QVERIFY(combo->isEditable());
-        QCOMPARE(Entries(combo),
-                 QStringList({kAll, kArmor, kHelms, kShields, kSockets, kWeapons}));
+        QCOMPARE(Entries(combo), QStringList({kAll, kArmor, kHelms, kShields, kSockets, kWeapons}));
         QCOMPARE(combo->currentIndex(), -1);
-        QCOMPARE(combo->currentText(), QStringLiteral("Sort List By: All"));
+        QCOMPARE(combo->currentText(), u"Sort List By: All"_s);
 
         QCOMPARE(list->count(), 79);
         QCOMPARE(Entries(list), ListFor(kAll));
-        QCOMPARE(list->item(0)->text(), QStringLiteral("(3) Ancient's Pledge"));
+        QCOMPARE(list->item(0)->text(), u"(3) Ancient's Pledge"_s);
         QVERIFY(list->selectedItems().isEmpty());
         QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
         QVERIFY(!list->isSortingEnabled());
@@ -183,7 +182,7 @@ private slots:
         QCOMPARE(words.list->currentRow(), row);
         QVERIFY(!TextFor(label).isEmpty());
         QCOMPARE(words.info->toPlainText(), TextFor(label));
-        QCOMPARE(words.sort->currentText(), QStringLiteral("Sort List By: All"));
+        QCOMPARE(words.sort->currentText(), u"Sort List By: All"_s);
         QCOMPARE(Entries(words.list), ListFor(kAll));
     }
 
@@ -192,7 +191,7 @@ private slots:
         const WordWindow words = ShowRuneWords();
         QVERIFY(words);
         QScrollBar *bar = words.info->verticalScrollBar();
-        const int fortitude = RowOf(words.list, QStringLiteral("(4) Fortitude"));
+        const int fortitude = RowOf(words.list, u"(4) Fortitude"_s);
         ClickEntry(words.list, fortitude);
         QCOMPARE(bar->value(), 0);
         QVERIFY(bar->maximum() > 0); // longer than the box
@@ -200,11 +199,11 @@ private slots:
 
         // The next word down is shown from its top as well.
         QTest::keyClick(words.list, Qt::Key_Down);
-        QCOMPARE(words.list->currentItem()->text(), QStringLiteral("(3) Fury"));
-        QCOMPARE(words.info->toPlainText(), TextFor(QStringLiteral("(3) Fury")));
+        QCOMPARE(words.list->currentItem()->text(), u"(3) Fury"_s);
+        QCOMPARE(words.info->toPlainText(), TextFor(u"(3) Fury"_s));
         QCOMPARE(bar->value(), 0);
 
-        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(4) Spirit")));
+        ClickEntry(words.list, RowOf(words.list, u"(4) Spirit"_s));
         QVERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         ClickEntry(words.list, fortitude);
@@ -216,7 +215,7 @@ private slots:
     {
         const WordWindow words = ShowRuneWords();
         QVERIFY(words);
-        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(3) Delirium")));
+        ClickEntry(words.list, RowOf(words.list, u"(3) Delirium"_s));
         QTextEdit *text = words.info;
         QTextDocument *document = text->document();
         QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
@@ -243,7 +242,7 @@ private slots:
 
         // What the user types is centred too.
         text->clear();
-        QTest::keyClicks(text, QStringLiteral("typed"));
+        QTest::keyClicks(text, u"typed"_s);
         const QTextLine typed = document->begin().layout()->lineAt(0);
         QVERIFY(typed.naturalTextRect().left() - typed.x() > typed.width() / 4);
     }
@@ -267,9 +266,9 @@ private slots:
         const WordWindow words = ShowRuneWords();
         QVERIFY(words);
         // Fury is in neither the Armor, Helms nor Shields list: its text stays all the same.
-        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(3) Fury")));
+        ClickEntry(words.list, RowOf(words.list, u"(3) Fury"_s));
         const QString shown = words.info->toPlainText();
-        QCOMPARE(shown, TextFor(QStringLiteral("(3) Fury")));
+        QCOMPARE(shown, TextFor(u"(3) Fury"_s));
 
         ChooseInPopup(words.sort, entry);
 
@@ -287,8 +286,8 @@ private slots:
     {
         const WordWindow words = ShowRuneWords();
         QVERIFY(words);
-        ClickEntry(words.list, RowOf(words.list, QStringLiteral("(3) Dream")));
-        const QString shown = TextFor(QStringLiteral("(3) Dream"));
+        ClickEntry(words.list, RowOf(words.list, u"(3) Dream"_s));
+        const QString shown = TextFor(u"(3) Dream"_s);
         QCOMPARE(words.info->toPlainText(), shown);
         QComboBox *combo = words.sort;
         combo->setFocus();
@@ -344,14 +343,14 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("alias");
         QTest::addColumn<QString>("label");
-        QTest::newRow("Law Bringer, Weapons")
-            << kWeapons << "(3) Law Bringer" << "(3) Lawbringer";
-        QTest::newRow("Law Bringer, Sockets")
-            << kSockets << "(3) Law Bringer" << "(3) Lawbringer";
-        QTest::newRow("Voice of Reason, Weapons")
-            << kWeapons << "(4) Voice of Reason" << "(4) Voice Of Reason";
-        QTest::newRow("Voice of Reason, Sockets")
-            << kSockets << "(4) Voice of Reason" << "(4) Voice Of Reason";
+        QTest::newRow("Law Bringer, Weapons") << kWeapons << "(3) Law Bringer"
+                                              << "(3) Lawbringer";
+        QTest::newRow("Law Bringer, Sockets") << kSockets << "(3) Law Bringer"
+                                              << "(3) Lawbringer";
+        QTest::newRow("Voice of Reason, Weapons") << kWeapons << "(4) Voice of Reason"
+                                                  << "(4) Voice Of Reason";
+        QTest::newRow("Voice of Reason, Sockets") << kSockets << "(4) Voice of Reason"
+                                                  << "(4) Voice Of Reason";
     }
 
     void aliasLabelsShowTheSameWord()
@@ -442,7 +441,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(words.window));
         QListWidget *list = words.list;
         QComboBox *combo = words.sort;
-        ClickEntry(list, RowOf(list, QStringLiteral("(3) Myth")));
+        ClickEntry(list, RowOf(list, u"(3) Myth"_s));
         const QString shown = words.info->toPlainText();
 
         QLineEdit *field = combo->lineEdit();
@@ -459,7 +458,7 @@ private slots:
         QCOMPARE(Entries(combo), SortEntries());
         QCOMPARE(combo->currentText(), typed);
         QCOMPARE(Entries(list), ListFor(kAll));
-        QCOMPARE(list->currentRow(), RowOf(list, QStringLiteral("(3) Myth")));
+        QCOMPARE(list->currentRow(), RowOf(list, u"(3) Myth"_s));
         QCOMPARE(words.info->toPlainText(), shown);
 
         // Choosing an entry afterwards still counts.
@@ -487,7 +486,7 @@ private slots:
         words.build->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), words.build);
         QTest::keyClick(words.build, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QWidget *rules = Windows::Find(QStringLiteral("frmBuild"));
+        QWidget *rules = Windows::Find(u"frmBuild"_s);
         QVERIFY(rules);
         QVERIFY(rules->isVisible());
     }
@@ -496,14 +495,14 @@ private slots:
     {
         const WordWindow words = ShowRuneWords();
         QVERIFY(words);
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmBuild")));
+        QVERIFY(!Windows::IsLoaded(u"frmBuild"_s));
         Click(words.build);
-        QWidget *rules = Windows::Find(QStringLiteral("frmBuild"));
+        QWidget *rules = Windows::Find(u"frmBuild"_s);
         QVERIFY(rules);
         QVERIFY(rules->isVisible());
-        QCOMPARE(rules->windowTitle(), QStringLiteral("Rune Building"));
+        QCOMPARE(rules->windowTitle(), u"Rune Building"_s);
         Click(words.build);
-        QCOMPARE(Windows::Find(QStringLiteral("frmBuild")), rules);
+        QCOMPARE(Windows::Find(u"frmBuild"_s), rules);
         int shown = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())
             shown += widget->objectName() == QLatin1String("frmBuild") && widget->isVisible();
@@ -539,7 +538,7 @@ private slots:
         ClickEntry(words.list, 0);
         QVERIFY(!words.info->toPlainText().isEmpty());
         QVERIFY(words.window->close());
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmRuneWord")));
+        QVERIFY(!Windows::IsLoaded(u"frmRuneWord"_s));
         QTRY_VERIFY(window.isNull());
 
         const WordWindow fresh = ShowRuneWords();
@@ -547,7 +546,7 @@ private slots:
         QCOMPARE(fresh.sort->count(), 6);
         QCOMPARE(Entries(fresh.sort), SortEntries());
         QCOMPARE(fresh.sort->currentIndex(), -1);
-        QCOMPARE(fresh.sort->currentText(), QStringLiteral("Sort List By: All"));
+        QCOMPARE(fresh.sort->currentText(), u"Sort List By: All"_s);
         QCOMPARE(Entries(fresh.list), ListFor(kAll));
         QVERIFY(fresh.list->selectedItems().isEmpty());
         QCOMPARE(fresh.info->toPlainText(), QString());

@@ -43,8 +43,8 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <QTreeWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -56,18 +56,18 @@ using namespace TestSupport;
 
 namespace {
 
-const QString kFront = QStringLiteral("frmFront");
-const QString kRunes = QStringLiteral("frmMain");
-const QString kWords = QStringLiteral("frmRuneWord");
-const QString kGems = QStringLiteral("frmGemz");
-const QString kMercs = QStringLiteral("frmMerc");
-const QString kHelp = QStringLiteral("frmHelp");
-const QString kNotes = QStringLiteral("frmNotes");
-const QString kRules = QStringLiteral("frmBuild");
-const QString kUpgrade = QStringLiteral("frmUp");
-const QString kBank = QStringLiteral("frmPics");
-const QString kCube = QStringLiteral("frmCube");
-const QString kPlanner = QStringLiteral("frmPlanner");
+const QString kFront = u"frmFront"_s;
+const QString kRunes = u"frmMain"_s;
+const QString kWords = u"frmRuneWord"_s;
+const QString kGems = u"frmGemz"_s;
+const QString kMercs = u"frmMerc"_s;
+const QString kHelp = u"frmHelp"_s;
+const QString kNotes = u"frmNotes"_s;
+const QString kRules = u"frmBuild"_s;
+const QString kUpgrade = u"frmUp"_s;
+const QString kBank = u"frmPics"_s;
+const QString kCube = u"frmCube"_s;
+const QString kPlanner = u"frmPlanner"_s;
 
 // Whether a window is only ever loaded hidden (the picture bank): the user never sees it.
 bool NeverShown(const QString &name)
@@ -77,12 +77,11 @@ bool NeverShown(const QString &name)
 
 // The window each front screen button shows.
 const QHash<QString, QString> kFrontButtons{
-    {QStringLiteral("Command1"), kRunes}, {QStringLiteral("Command2"), kWords},
-    {QStringLiteral("Command3"), kGems},  {QStringLiteral("Command5"), kMercs},
-    {QStringLiteral("Command6"), kNotes}, {QStringLiteral("Command9"), kHelp},
+    {u"Command1"_s, kRunes}, {u"Command2"_s, kWords}, {u"Command3"_s, kGems},
+    {u"Command5"_s, kMercs}, {u"Command6"_s, kNotes}, {u"Command9"_s, kHelp},
 };
-const QString kMinimiseButton = QStringLiteral("Command7");
-const QString kExitButton = QStringLiteral("Command8");
+const QString kMinimiseButton = u"Command7"_s;
+const QString kExitButton = u"Command8"_s;
 
 // The controls whose content the model follows. Typable ones may also hold what the user typed.
 struct Watched {
@@ -119,7 +118,7 @@ int ActionsPerSeed()
 QList<quint32> Seeds()
 {
     QList<quint32> seeds;
-    const QString text = qEnvironmentVariable("STRESS_SEED", QStringLiteral("1"));
+    const QString text = qEnvironmentVariable("STRESS_SEED", u"1"_s);
     for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         seeds << part.trimmed().toUInt(&ok);
@@ -158,14 +157,14 @@ QString Quoted(QString text)
     text.replace(QLatin1String("\n"), QLatin1String("\\n"));
     text.replace(QLatin1String("\t"), QLatin1String("\\t"));
     if (text.size() > 90)
-        text = text.left(90) + QStringLiteral("...");
+        text = text.left(90) + u"..."_s;
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 QString NameOf(const QWidget *widget)
 {
     if (!widget)
-        return QStringLiteral("nothing");
+        return u"nothing"_s;
     const QString name = widget->objectName();
     return name.isEmpty() ? QLatin1String(widget->metaObject()->className()) : name;
 }
@@ -174,27 +173,27 @@ QString KeyName(int key)
 {
     switch (key) {
     case Qt::Key_Up:
-        return QStringLiteral("Up");
+        return u"Up"_s;
     case Qt::Key_Down:
-        return QStringLiteral("Down");
+        return u"Down"_s;
     case Qt::Key_Left:
-        return QStringLiteral("Left");
+        return u"Left"_s;
     case Qt::Key_Right:
-        return QStringLiteral("Right");
+        return u"Right"_s;
     case Qt::Key_Tab:
-        return QStringLiteral("Tab");
+        return u"Tab"_s;
     case Qt::Key_Backtab:
-        return QStringLiteral("Shift+Tab");
+        return u"Shift+Tab"_s;
     case Qt::Key_Return:
-        return QStringLiteral("Return");
+        return u"Return"_s;
     case Qt::Key_Enter:
-        return QStringLiteral("Enter");
+        return u"Enter"_s;
     case Qt::Key_Escape:
-        return QStringLiteral("Escape");
+        return u"Escape"_s;
     case Qt::Key_Backspace:
-        return QStringLiteral("Backspace");
+        return u"Backspace"_s;
     default:
-        return QStringLiteral("key %1").arg(key);
+        return u"key %1"_s.arg(key);
     }
 }
 
@@ -291,7 +290,7 @@ private:
 
 void Session::note(const QString &text)
 {
-    log_.push_back(QStringLiteral("#%1 %2").arg(index_).arg(text));
+    log_.push_back(u"#%1 %2"_s.arg(index_).arg(text));
     while (log_.size() > 30)
         log_.pop_front();
 }
@@ -300,21 +299,19 @@ QString Session::summary() const
 {
     QStringList parts;
     for (auto it = counts_.cbegin(); it != counts_.cend(); ++it)
-        parts << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
-    return parts.join(QStringLiteral(", "));
+        parts << u"%1 %2"_s.arg(it.value()).arg(it.key());
+    return parts.join(u", "_s);
 }
 
 QString Session::replay(int index, const QString &fault) const
 {
-    QString text =
-        QStringLiteral("seed %1, action %2: %3\nreplay: STRESS_SEED=%1 STRESS_ACTIONS=%4 "
-                       "tests/tst_stress\nthe last actions:")
-            .arg(seed_)
-            .arg(index)
-            .arg(fault)
-            .arg(index);
+    QString text = u"seed %1, action %2: %3\nreplay: STRESS_SEED=%1 STRESS_ACTIONS=%4 "
+                   "tests/tst_stress\nthe last actions:"_s.arg(seed_)
+                       .arg(index)
+                       .arg(fault)
+                       .arg(index);
     for (const QString &line : log_)
-        text += QStringLiteral("\n  ") + line;
+        text += u"\n  "_s + line;
     return text;
 }
 
@@ -324,12 +321,12 @@ bool Session::start(QString *failure)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *front = qobject_cast<frmFront *>(ShowWindow(kFront));
     if (!front) {
-        *failure = QStringLiteral("the front screen did not open");
+        *failure = u"the front screen did not open"_s;
         return false;
     }
     auto *panel = Control<QWidget>(front, "frmRemote");
     if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); })) {
-        *failure = QStringLiteral("the navigation panel did not appear");
+        *failure = u"the navigation panel did not appear"_s;
         return false;
     }
     shown(kFront);
@@ -400,7 +397,7 @@ bool Session::step(int index, QString *failure)
 
     // A click may have opened a drop-down list; the user clicks elsewhere and it closes.
     while (QWidget *popup = QApplication::activePopupWidget()) {
-        note(QStringLiteral("  (closes the open %1)").arg(NameOf(popup)));
+        note(u"  (closes the open %1)"_s.arg(NameOf(popup)));
         popup->close();
         QCoreApplication::processEvents();
     }
@@ -416,7 +413,7 @@ bool Session::step(int index, QString *failure)
         return false;
     }
     if (QTest::currentTestFailed()) {
-        *failure = QStringLiteral("a message of the toolkit (above) failed the test");
+        *failure = u"a message of the toolkit (above) failed the test"_s;
         return false;
     }
     return check(failure);
@@ -443,7 +440,7 @@ bool Session::clickSomewhere()
     // The exit button would end the program.
     if (control && control->objectName() == kExitButton && window->objectName() == kFront)
         return false;
-    clickAt(window, point, QStringLiteral("at (%1,%2)").arg(point.x()).arg(point.y()));
+    clickAt(window, point, u"at (%1,%2)"_s.arg(point.x()).arg(point.y()));
     return true;
 }
 
@@ -468,7 +465,7 @@ bool Session::clickFrontButton()
         QCoreApplication::processEvents();
     }
     clickAt(front, button->mapTo(front, button->rect().center()),
-            QStringLiteral("on the button %1").arg(QLatin1String(name)), true);
+            u"on the button %1"_s.arg(QLatin1String(name)), true);
     return true;
 }
 
@@ -477,8 +474,8 @@ bool Session::exitProgram()
     auto *front = Windows::Find<frmFront>();
     QPushButton *exit = Button(front, "Command8");
     const QPoint point = exit->mapTo(front, exit->rect().center());
-    note(QStringLiteral("click frmFront on the button Command8: the program ends"));
-    ++counts_[QStringLiteral("program ends")];
+    note(u"click frmFront on the button Command8: the program ends"_s);
+    ++counts_[u"program ends"_s];
     // The click comes inside the program's event loop, which the exit button ends. A loop still
     // running after a few seconds was not ended.
     QPointer<QWindow> window = front->windowHandle();
@@ -493,13 +490,13 @@ bool Session::exitProgram()
     const int status = QCoreApplication::exec();
     deadline.stop();
     if (status != 0) {
-        fault_ = QStringLiteral("the exit button did not end the program");
+        fault_ = u"the exit button did not end the program"_s;
         return true;
     }
     // It ended at once: no window was unloaded or closed on the way.
     for (const QString &name : std::as_const(loaded_)) {
         if (!Windows::IsLoaded(name) || (!NeverShown(name) && !Windows::Find(name)->isVisible())) {
-            fault_ = QStringLiteral("%1 was closed when the program ended").arg(name);
+            fault_ = u"%1 was closed when the program ended"_s.arg(name);
             return true;
         }
     }
@@ -517,7 +514,7 @@ bool Session::exitProgram()
 void Session::clickAt(QWidget *window, QPoint point, const QString &what, bool mustPress)
 {
     QWidget *control = window->childAt(point);
-    note(QStringLiteral("click %1 %2: %3").arg(window->objectName(), what, NameOf(control)));
+    note(u"click %1 %2: %3"_s.arg(window->objectName(), what, NameOf(control)));
     // A button is pressed by a click inside its face, not on the margin around it: the button
     // itself tells whether it was.
     auto *button = qobject_cast<QAbstractButton *>(control);
@@ -525,7 +522,7 @@ void Session::clickAt(QWidget *window, QPoint point, const QString &what, bool m
     const bool pressed = Presses(
         button, [&] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, point); });
     if (mustPress && !pressed)
-        fault_ = QStringLiteral("a click on the middle of %1 did not press it").arg(NameOf(button));
+        fault_ = u"a click on the middle of %1 did not press it"_s.arg(NameOf(button));
     if (pressed)
         buttonClicked(window, button);
     else if (guard)
@@ -556,9 +553,8 @@ bool Session::typeText()
     QByteArray text;
     for (int i = 0; i < length; ++i)
         text += characters[pick(int(sizeof characters) - 1)];
-    note(QStringLiteral("type %1 into %2 (focus: %3)")
-             .arg(Quoted(QString::fromLatin1(text)), window->objectName(),
-                  NameOf(window->focusWidget())));
+    note(u"type %1 into %2 (focus: %3)"_s.arg(Quoted(QString::fromLatin1(text)),
+                                              window->objectName(), NameOf(window->focusWidget())));
     for (const char c : std::as_const(text)) {
         // A blank presses a focused button; once something opened or closed, the user looks up.
         const bool button = qobject_cast<QAbstractButton *>(window->focusWidget());
@@ -578,8 +574,7 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool blank = ascii == ' ';
     if (!ascii)
-        note(QStringLiteral("key %1 in %2 (focus: %3)")
-                 .arg(KeyName(key), window->objectName(), NameOf(focus)));
+        note(u"key %1 in %2 (focus: %3)"_s.arg(KeyName(key), window->objectName(), NameOf(focus)));
 
     // Which button the key presses: a focused button takes the blank, and Enter when it is an
     // automatic default button; on the front screen Enter anywhere else is the default button's.
@@ -595,7 +590,7 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
             pressed = gems;
     }
     if (pressed && pressed->objectName() == kExitButton) {
-        note(QStringLiteral("  (leaves out the key: it would press the exit button)"));
+        note(u"  (leaves out the key: it would press the exit button)"_s);
         return;
     }
 
@@ -621,9 +616,9 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
             QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
     });
     if (pressed) {
-        note(QStringLiteral("  (presses %1)").arg(NameOf(pressed)));
+        note(u"  (presses %1)"_s.arg(NameOf(pressed)));
         if (!clicked)
-            fault_ = QStringLiteral("the key did not press %1").arg(NameOf(pressed));
+            fault_ = u"the key did not press %1"_s.arg(NameOf(pressed));
         buttonClicked(window, pressed);
         return;
     }
@@ -638,7 +633,7 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
         const QPointer<QWidget> &control = it.value().first;
         if (control && Shown(control) != it.value().second) {
             expected_[it.key()] = Shown(control);
-            ++counts_[QStringLiteral("keys typed into text boxes")];
+            ++counts_[u"keys typed into text boxes"_s];
         }
     }
     observeLists();
@@ -662,8 +657,7 @@ bool Session::chooseInSortBox()
     }
     // The arrow at the right end of the box opens its drop-down list.
     const QPoint arrow = combo->mapTo(window, QPoint(combo->width() - 5, combo->height() / 2));
-    note(QStringLiteral("open the drop-down list of %1.%2")
-             .arg(window->objectName(), combo->objectName()));
+    note(u"open the drop-down list of %1.%2"_s.arg(window->objectName(), combo->objectName()));
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, arrow);
     QWidget *popup = QApplication::activePopupWidget();
     if (!popup || combo->count() == 0)
@@ -675,7 +669,7 @@ bool Session::chooseInSortBox()
     const QModelIndex index = view->model()->index(row, combo->modelColumn());
     view->scrollTo(index);
     const QPoint point = view->viewport()->mapTo(popup, view->visualRect(index).center());
-    note(QStringLiteral("  choose %1").arg(Quoted(combo->itemText(row))));
+    note(u"  choose %1"_s.arg(Quoted(combo->itemText(row))));
     // The pointer moves onto the entry, then clicks it.
     QTest::mouseMove(popup->windowHandle(), point);
     QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, point);
@@ -708,7 +702,7 @@ bool Session::clickListEntry()
     if (entry.isEmpty())
         return false;
     clickAt(window, list->viewport()->mapTo(window, entry.center()),
-            QStringLiteral("on the entry %1 of %2").arg(row).arg(list->objectName()));
+            u"on the entry %1 of %2"_s.arg(row).arg(list->objectName()));
     return true;
 }
 
@@ -719,7 +713,7 @@ bool Session::closeBox()
     if (windows.isEmpty())
         return false;
     QWidget *window = windows.at(pick(int(windows.size())));
-    note(QStringLiteral("close box of %1").arg(window->objectName()));
+    note(u"close box of %1"_s.arg(window->objectName()));
     const QString name = window->objectName();
     // The desktop's close box asks the window to close, as this event does.
     QCloseEvent close;
@@ -736,7 +730,7 @@ bool Session::showByName()
     names.removeIf(NeverShown);
     names.sort();
     const QString name = names.at(pick(int(names.size())));
-    note(QStringLiteral("show %1").arg(name));
+    note(u"show %1"_s.arg(name));
     Windows::Show(name);
     QCoreApplication::processEvents();
     shown(name);
@@ -749,7 +743,7 @@ bool Session::restoreFront()
     if (!front || !front->isMinimized())
         return false;
     // The desktop restores the minimised front screen.
-    note(QStringLiteral("restore the front screen"));
+    note(u"restore the front screen"_s);
     TestSupport::RestoreFromTaskbar(front);
     frontMinimised_ = false;
     return true;
@@ -760,7 +754,7 @@ bool Session::activateWindow()
     QWidget *window = randomReachable();
     if (!window)
         return false;
-    note(QStringLiteral("activate %1").arg(window->objectName()));
+    note(u"activate %1"_s.arg(window->objectName()));
     return true;
 }
 
@@ -772,11 +766,11 @@ bool Session::usePlanner()
         QWidget *window = randomReachable();
         if (!window)
             return false;
-        note(QStringLiteral("Ctrl+F in %1").arg(window->objectName()));
+        note(u"Ctrl+F in %1"_s.arg(window->objectName()));
         QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCoreApplication::processEvents();
         shown(kPlanner);
-        ++counts_[QStringLiteral("planners asked for")];
+        ++counts_[u"planners asked for"_s];
         return true;
     }
     if (QApplication::activeWindow() != planner) {
@@ -787,24 +781,26 @@ bool Session::usePlanner()
     case 0:
     case 1: {
         // A count typed over: digits mostly, now and then a letter or a number past 99.
-        auto *count = Control<QSpinBox>(planner, u"spnRune"_s + QString::number(1 + pick(RuneCount)));
-        static const char *const typed[] = {"0", "1", "2", "3", "1", "2", "5", "9", "12",
-                                            "99", "150", "x", "4a", "-3"};
+        auto *count =
+            Control<QSpinBox>(planner, u"spnRune"_s + QString::number(1 + pick(RuneCount)));
+        static const char *const typed[] = {"0", "1",  "2",  "3",   "1", "2",  "5",
+                                            "9", "12", "99", "150", "x", "4a", "-3"};
         const QString text = QString::fromLatin1(typed[pick(int(std::size(typed)))]);
-        note(QStringLiteral("type %1 over the count %2").arg(Quoted(text), count->objectName()));
+        note(u"type %1 over the count %2"_s.arg(Quoted(text), count->objectName()));
         count->setFocus(Qt::MouseFocusReason);
         count->selectAll();
         QTest::keyClicks(count, text);
-        ++counts_[QStringLiteral("rune counts typed")];
+        ++counts_[u"rune counts typed"_s];
         return true;
     }
     case 2: {
         // A search typed over: words of names, runes and effects, or anything.
-        static const char *const words[] = {"", "ber", "jah", "ber jah", "teleport", "enigma",
-                                            "LIFE", "ist mal", "zzz", "(4)", "resist", "el"};
+        static const char *const words[] = {"",         "ber",    "jah",    "ber jah",
+                                            "teleport", "enigma", "LIFE",   "ist mal",
+                                            "zzz",      "(4)",    "resist", "el"};
         const QString text = QString::fromLatin1(words[pick(int(std::size(words)))]);
         auto *search = Control<QLineEdit>(planner, "txtSearch");
-        note(QStringLiteral("type %1 over the planner's search").arg(Quoted(text)));
+        note(u"type %1 over the planner's search"_s.arg(Quoted(text)));
         search->setFocus(Qt::MouseFocusReason);
         search->selectAll();
         QTest::keyClick(search, Qt::Key_Delete);
@@ -815,15 +811,15 @@ bool Session::usePlanner()
         // Up or Down in one of the two drop-down boxes.
         auto *box = Control<QComboBox>(planner, pick(2) ? "cmbKind" : "cmbSockets");
         const int key = pick(2) ? Qt::Key_Down : Qt::Key_Up;
-        note(QStringLiteral("key %1 in %2").arg(KeyName(key), box->objectName()));
+        note(u"key %1 in %2"_s.arg(KeyName(key), box->objectName()));
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key(key));
         return true;
     }
     case 4: {
         auto *clear = Button(planner, "cmdClear");
-        clickAt(planner, clear->mapTo(planner, clear->rect().center()),
-                QStringLiteral("on the button cmdClear"), true);
+        clickAt(planner, clear->mapTo(planner, clear->rect().center()), u"on the button cmdClear"_s,
+                true);
         return true;
     }
     default: {
@@ -836,9 +832,9 @@ bool Session::usePlanner()
         const QRect row = list->visualItemRect(item) & list->viewport()->rect();
         if (row.isEmpty())
             return false;
-        note(QStringLiteral("click the planner's word %1").arg(Quoted(item->text(0))));
+        note(u"click the planner's word %1"_s.arg(Quoted(item->text(0))));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        ++counts_[QStringLiteral("planner words chosen")];
+        ++counts_[u"planner words chosen"_s];
         return true;
     }
     }
@@ -856,21 +852,21 @@ void Session::resetWindow(const QString &name)
         expected_[Key(name, "txtRecipie")] = RuneRecipeText(el);
     } else if (name == kWords) {
         expected_[Key(name, "txtInfo")] = QString();
-        expected_[Key(name, "cmbSorted")] = QStringLiteral("Sort List By: All");
+        expected_[Key(name, "cmbSorted")] = u"Sort List By: All"_s;
         wordList_ = SortEntries().value(0);
         ++wordListFills_;
         wordSelection_ = {-1, -1};
     } else if (name == kGems) {
-        expected_[Key(name, "lblName")] = QStringLiteral("NO GEM SELECTED");
-        expected_[Key(name, "lblSell")] = QStringLiteral("0");
+        expected_[Key(name, "lblName")] = u"NO GEM SELECTED"_s;
+        expected_[Key(name, "lblSell")] = u"0"_s;
         for (const char *box : {"txtArmor", "txtShield", "txtWeapon"})
             expected_[Key(name, box)] = QString();
     } else if (name == kMercs) {
-        expected_[Key(name, "lblMercName")] = QStringLiteral("Select a Picture");
+        expected_[Key(name, "lblMercName")] = u"Select a Picture"_s;
         expected_[Key(name, "lblInfo")] = QString();
     } else if (name == kCube) {
         expected_[Key(name, "txtRecipie")] = QString();
-        expected_[Key(name, "cmbSort")] = QStringLiteral("Sort By:");
+        expected_[Key(name, "cmbSort")] = u"Sort By:"_s;
         recipeSelection_ = {-1, -1};
     } else if (name == kUpgrade) {
         const UpgradeExample &example = ExamplePair();
@@ -879,7 +875,7 @@ void Session::resetWindow(const QString &name)
         expected_[Key(name, "lblPre")] = example.StatsPre;
         expected_[Key(name, "lblPost")] = example.StatsPost;
     } else if (name == kFront) {
-        expected_[Key(name, "lblName")] = QStringLiteral("Tervalo's Encyclopedia");
+        expected_[Key(name, "lblName")] = u"Tervalo's Encyclopedia"_s;
     } else if (name == kPlanner) {
         plannerEmpty_ = true; // a fresh planner
     }
@@ -894,7 +890,7 @@ void Session::shown(const QString &name)
     loaded_.insert(name);
     fresh_.insert(name);
     resetWindow(name);
-    ++counts_[QStringLiteral("windows loaded")];
+    ++counts_[u"windows loaded"_s];
     // The upgrading guide's load step loads the picture bank, hidden, when it is not loaded.
     if (name == kUpgrade && !loaded_.contains(kBank)) {
         loaded_.insert(kBank);
@@ -908,13 +904,13 @@ void Session::unloaded(const QString &name)
         return;
     fresh_.remove(name);
     closed_ << qMakePair(name, instances_.take(name));
-    ++counts_[QStringLiteral("windows unloaded")];
+    ++counts_[u"windows unloaded"_s];
 }
 
 void Session::minimiseStep()
 {
     frontMinimised_ = true;
-    ++counts_[QStringLiteral("minimise steps")];
+    ++counts_[u"minimise steps"_s];
     for (const QString &name : Windows::MinimiseStepUnloads())
         unloaded(name);
 }
@@ -930,9 +926,9 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
     } else if (window->objectName() == kWords && name == QLatin1String("cmdBuild")) {
         shown(kRules);
     } else if (window->objectName() == kPlanner && name == QLatin1String("cmdClear")) {
-        note(QStringLiteral("  (clears every count)"));
+        note(u"  (clears every count)"_s);
         plannerEmpty_ = true;
-        ++counts_[QStringLiteral("planners cleared")];
+        ++counts_[u"planners cleared"_s];
     }
 }
 
@@ -948,8 +944,8 @@ void Session::hit(const QWidget *window, const QWidget *control)
                 expected_[Key(kRunes, "txtInfo")] = CrlfToLf(RuneInfoText(rune));
                 expected_[Key(kRunes, "lblName")] = rune.Name;
                 expected_[Key(kRunes, "txtRecipie")] = RuneRecipeText(rune);
-                note(QStringLiteral("  (chooses the rune %1)").arg(rune.Name));
-                ++counts_[QStringLiteral("runes chosen")];
+                note(u"  (chooses the rune %1)"_s.arg(rune.Name));
+                ++counts_[u"runes chosen"_s];
             }
         }
     } else if (window->objectName() == kGems && name.startsWith(QLatin1String("Label"))) {
@@ -961,20 +957,19 @@ void Session::hit(const QWidget *window, const QWidget *control)
             expected_[Key(kGems, "txtArmor")] = gem->Armor;
             expected_[Key(kGems, "txtShield")] = gem->Shield;
             expected_[Key(kGems, "txtWeapon")] = gem->Weapon;
-            note(QStringLiteral("  (chooses the gem %1)").arg(gem->Name));
-            ++counts_[QStringLiteral("gems chosen")];
+            note(u"  (chooses the gem %1)"_s.arg(gem->Name));
+            ++counts_[u"gems chosen"_s];
         }
     } else if (window->objectName() == kMercs && control->parentWidget() &&
                control->parentWidget()->objectName() == QLatin1String("Frame1")) {
-        static const QStringList portraits{QStringLiteral("Image1"), QStringLiteral("Image2"),
-                                           QStringLiteral("Image3"), QStringLiteral("Image4")};
+        static const QStringList portraits{u"Image1"_s, u"Image2"_s, u"Image3"_s, u"Image4"_s};
         const int index = int(portraits.indexOf(name));
         if (index >= 0) {
             const MercEntry &merc = AllMercs().at(std::size_t(index));
             expected_[Key(kMercs, "lblMercName")] = merc.Name;
             expected_[Key(kMercs, "lblInfo")] = CrlfToLf(merc.Info);
-            note(QStringLiteral("  (chooses the mercenary %1)").arg(merc.Name));
-            ++counts_[QStringLiteral("mercenaries chosen")];
+            note(u"  (chooses the mercenary %1)"_s.arg(merc.Name));
+            ++counts_[u"mercenaries chosen"_s];
         }
     }
     observeLists();
@@ -982,8 +977,8 @@ void Session::hit(const QWidget *window, const QWidget *control)
 
 void Session::sortChoice(const QString &window, const QString &entry)
 {
-    note(QStringLiteral("  (chooses the sort entry %1)").arg(Quoted(entry)));
-    ++counts_[QStringLiteral("sort entries chosen")];
+    note(u"  (chooses the sort entry %1)"_s.arg(Quoted(entry)));
+    ++counts_[u"sort entries chosen"_s];
     if (window == kWords) {
         expected_[Key(kWords, "cmbSorted")] = entry;
         // The list is filled again from the chosen entry's list, with nothing selected.
@@ -1002,9 +997,9 @@ void Session::observeLists()
     // A word becomes chosen when the selection moves onto its entry, by mouse or by keyboard;
     // the selected entry itself says which word it is.
     if (loaded_.contains(kWords)) {
-        if (auto *list = Windows::Find(kWords) ? Windows::Find(kWords)->findChild<QListWidget *>(
-                                                     QStringLiteral("lstWordList"))
-                                               : nullptr) {
+        if (auto *list = Windows::Find(kWords)
+                             ? Windows::Find(kWords)->findChild<QListWidget *>(u"lstWordList"_s)
+                             : nullptr) {
             const QList<QListWidgetItem *> selected = list->selectedItems();
             const QPair<int, int> now{wordListFills_,
                                       selected.isEmpty() ? -1 : list->row(selected.first())};
@@ -1014,16 +1009,16 @@ void Session::observeLists()
                 wordSelection_ = now;
                 if (const RuneWordRecord *word = FindByLabel(selected.first()->text())) {
                     expected_[Key(kWords, "txtInfo")] = CrlfToLf(InfoText(*word));
-                    note(QStringLiteral("  (chooses the word %1)").arg(Quoted(word->Label)));
-                    ++counts_[QStringLiteral("words chosen")];
+                    note(u"  (chooses the word %1)"_s.arg(Quoted(word->Label)));
+                    ++counts_[u"words chosen"_s];
                 }
             }
         }
     }
     if (loaded_.contains(kCube)) {
-        if (auto *list = Windows::Find(kCube) ? Windows::Find(kCube)->findChild<QListWidget *>(
-                                                    QStringLiteral("lstRecipies"))
-                                              : nullptr) {
+        if (auto *list = Windows::Find(kCube)
+                             ? Windows::Find(kCube)->findChild<QListWidget *>(u"lstRecipies"_s)
+                             : nullptr) {
             const QList<QListWidgetItem *> selected = list->selectedItems();
             const QPair<int, int> now{0, selected.isEmpty() ? -1 : list->row(selected.first())};
             if (now != recipeSelection_) {
@@ -1043,15 +1038,15 @@ bool Session::checkText(const QString &window, const char *control, QString *fai
     QWidget *widget = Windows::Find(window)->findChild<QWidget *>(QLatin1String(control));
     const QString key = Key(window, control);
     if (!widget) {
-        *failure = QStringLiteral("%1 is missing").arg(key);
+        *failure = u"%1 is missing"_s.arg(key);
         return false;
     }
     const QString shown = Shown(widget);
     const QString expected = expected_.value(key);
     if (shown != expected) {
-        *failure = QStringLiteral("%1 shows %2 where %3 belongs%4")
-                       .arg(key, Quoted(shown), Quoted(expected),
-                            IsTextBox(widget) ? QStringLiteral(" (line ends as LF)") : QString());
+        *failure = u"%1 shows %2 where %3 belongs%4"_s.arg(
+            key, Quoted(shown), Quoted(expected),
+            IsTextBox(widget) ? u" (line ends as LF)"_s : QString());
         return false;
     }
     return true;
@@ -1068,36 +1063,31 @@ bool Session::check(QString *failure)
                           [&name](const QWidget *w) { return w->objectName() == name; });
         const bool wanted = loaded_.contains(name);
         if (count != (wanted ? 1 : 0)) {
-            *failure =
-                QStringLiteral("%1 exists %2 times; it should %3")
-                    .arg(name)
-                    .arg(count)
-                    .arg(wanted ? QStringLiteral("exist once") : QStringLiteral("not exist"));
+            *failure = u"%1 exists %2 times; it should %3"_s.arg(name).arg(count).arg(
+                wanted ? u"exist once"_s : u"not exist"_s);
             return false;
         }
         if (Windows::IsLoaded(name) != wanted) {
-            *failure = QStringLiteral("the registry says %1 is %2loaded")
-                           .arg(name, wanted ? QStringLiteral("not ") : QString());
+            *failure =
+                u"the registry says %1 is %2loaded"_s.arg(name, wanted ? u"not "_s : QString());
             return false;
         }
         if (!wanted)
             continue;
         QWidget *window = Windows::Find(name);
         if (window != instances_.value(name)) {
-            *failure =
-                QStringLiteral("%1 was replaced by a new window while it stayed loaded").arg(name);
+            *failure = u"%1 was replaced by a new window while it stayed loaded"_s.arg(name);
             return false;
         }
         // Nothing that should be hidden is visible, and every other window stays shown.
         if (window->isVisible() == NeverShown(name)) {
-            *failure = QStringLiteral("%1 is %2visible")
-                           .arg(name, window->isVisible() ? QString() : QStringLiteral("not "));
+            *failure = u"%1 is %2visible"_s.arg(name, window->isVisible() ? QString() : u"not "_s);
             return false;
         }
     }
     for (const auto &[name, window] : std::as_const(closed_)) {
         if (window) {
-            *failure = QStringLiteral("%1 was closed but still exists").arg(name);
+            *failure = u"%1 was closed but still exists"_s.arg(name);
             return false;
         }
     }
@@ -1105,25 +1095,25 @@ bool Session::check(QString *failure)
 
     auto *front = Windows::Find<frmFront>();
     if (!front) {
-        *failure = QStringLiteral("the front screen is gone");
+        *failure = u"the front screen is gone"_s;
         return false;
     }
     if (front->isMinimized() != frontMinimised_) {
-        *failure = QStringLiteral("the front screen is %1minimised")
-                       .arg(front->isMinimized() ? QString() : QStringLiteral("not "));
+        *failure =
+            u"the front screen is %1minimised"_s.arg(front->isMinimized() ? QString() : u"not "_s);
         return false;
     }
     QPushButton *upgrade = Button(front, "Command4");
     if (!upgrade || upgrade->isVisible() || upgrade->isEnabled()) {
-        *failure = QStringLiteral("the upgrading guide's button can be seen or used");
+        *failure = u"the upgrading guide's button can be seen or used"_s;
         return false;
     }
     if (!Control<QWidget>(front, "frmRemote")->isVisible()) {
-        *failure = QStringLiteral("the navigation panel disappeared");
+        *failure = u"the navigation panel disappeared"_s;
         return false;
     }
     if (QWidget *popup = QApplication::activePopupWidget()) {
-        *failure = QStringLiteral("a drop-down list stayed open: %1").arg(NameOf(popup));
+        *failure = u"a drop-down list stayed open: %1"_s.arg(NameOf(popup));
         return false;
     }
 
@@ -1137,35 +1127,34 @@ bool Session::check(QString *failure)
     // The lists hold what their windows filled them with, and no entry more.
     if (loaded_.contains(kWords)) {
         QWidget *window = Windows::Find(kWords);
-        const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstWordList"));
-        const auto *sort = window->findChild<QComboBox *>(QStringLiteral("cmbSorted"));
+        const auto *list = window->findChild<QListWidget *>(u"lstWordList"_s);
+        const auto *sort = window->findChild<QComboBox *>(u"cmbSorted"_s);
         const QStringList *words = WordListFor(wordList_);
         if (!list || !words || Entries(list) != *words) {
-            *failure = QStringLiteral("the word list does not hold the list of %1 (%2 entries)")
-                           .arg(Quoted(wordList_))
-                           .arg(list ? list->count() : -1);
+            *failure =
+                u"the word list does not hold the list of %1 (%2 entries)"_s.arg(Quoted(wordList_))
+                    .arg(list ? list->count() : -1);
             return false;
         }
         if (!sort || Entries(sort) != SortEntries()) {
-            *failure = QStringLiteral("the sort box does not hold the six sort entries");
+            *failure = u"the sort box does not hold the six sort entries"_s;
             return false;
         }
     }
     if (loaded_.contains(kCube)) {
         QWidget *window = Windows::Find(kCube);
-        const auto *list = window->findChild<QListWidget *>(QStringLiteral("lstRecipies"));
-        const auto *sort = window->findChild<QComboBox *>(QStringLiteral("cmbSort"));
+        const auto *list = window->findChild<QListWidget *>(u"lstRecipies"_s);
+        const auto *sort = window->findChild<QComboBox *>(u"cmbSort"_s);
         if (!list || list->count() != 0 || !sort || Entries(sort) != RecipeCategories()) {
-            *failure = QStringLiteral("the cube window's lists changed");
+            *failure = u"the cube window's lists changed"_s;
             return false;
         }
     }
     if (loaded_.contains(kUpgrade)) {
-        const auto *list =
-            Windows::Find(kUpgrade)->findChild<QListWidget *>(QStringLiteral("cmbList"));
+        const auto *list = Windows::Find(kUpgrade)->findChild<QListWidget *>(u"cmbList"_s);
         if (!list || Entries(list) != UpgradeList()) {
-            *failure = QStringLiteral("the upgrading guide's list changed (%1 entries)")
-                           .arg(list ? list->count() : -1);
+            *failure =
+                u"the upgrading guide's list changed (%1 entries)"_s.arg(list ? list->count() : -1);
             return false;
         }
     }
@@ -1181,7 +1170,7 @@ bool Session::checkPlanner(QString *failure)
     auto *list = Control<QTreeWidget>(planner, "lstResults");
     auto *info = Control<QTextEdit>(planner, "txtInfo");
     if (!search || !kind || !sockets || !list || !info) {
-        *failure = QStringLiteral("a control of the planner is missing");
+        *failure = u"a control of the planner is missing"_s;
         return false;
     }
 
@@ -1191,19 +1180,19 @@ bool Session::checkPlanner(QString *failure)
     for (int rune = 1; rune <= RuneCount; ++rune) {
         auto *count = Control<QSpinBox>(planner, u"spnRune"_s + QString::number(rune));
         const QString text = count ? count->text() : QString();
-        const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-        if (!count || count->value() < 0 || count->value() > 99 || !digits
-            || (text.isEmpty() ? 0 : text.toInt()) != count->value()) {
-            *failure = QStringLiteral("the count of rune %1 shows %2")
-                           .arg(rune)
-                           .arg(count ? Quoted(count->text()) : QStringLiteral("nothing"));
+        const bool digits =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        if (!count || count->value() < 0 || count->value() > 99 || !digits ||
+            (text.isEmpty() ? 0 : text.toInt()) != count->value()) {
+            *failure = u"the count of rune %1 shows %2"_s.arg(rune).arg(
+                count ? Quoted(count->text()) : u"nothing"_s);
             return false;
         }
         owned[std::size_t(rune - 1)] = count->value();
     }
-    if (std::exchange(plannerEmpty_, false)
-        && std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; })) {
-        *failure = QStringLiteral("the planner owns runes it should not");
+    if (std::exchange(plannerEmpty_, false) &&
+        std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; })) {
+        *failure = u"the planner owns runes it should not"_s;
         return false;
     }
 
@@ -1211,27 +1200,26 @@ bool Session::checkPlanner(QString *failure)
     // the two boxes as they read.
     WordFilter filter;
     filter.Search = search->text();
-    static const QHash<QString, WordKind> kinds{{QStringLiteral("All"), WordKind::All},
-                                                {QStringLiteral("Armor"), WordKind::Armor},
-                                                {QStringLiteral("Helms"), WordKind::Helms},
-                                                {QStringLiteral("Shields"), WordKind::Shields},
-                                                {QStringLiteral("Weapons"), WordKind::Weapons}};
+    static const QHash<QString, WordKind> kinds{{u"All"_s, WordKind::All},
+                                                {u"Armor"_s, WordKind::Armor},
+                                                {u"Helms"_s, WordKind::Helms},
+                                                {u"Shields"_s, WordKind::Shields},
+                                                {u"Weapons"_s, WordKind::Weapons}};
     filter.Kind = kinds.value(kind->currentText(), WordKind::All);
     filter.Sockets = sockets->currentText().toInt();
     const std::vector<WordPlan> plans = PlanAll(owned);
     QStringList expected;
     for (int place : PlannerRows(plans, filter))
-        expected << plans[std::size_t(place)].Word->Label + QStringLiteral(" | ")
-                        + PlanStatusText(plans[std::size_t(place)]);
+        expected << plans[std::size_t(place)].Word->Label + u" | "_s +
+                        PlanStatusText(plans[std::size_t(place)]);
     QStringList rows;
     for (int row = 0; row < list->topLevelItemCount(); ++row)
-        rows << list->topLevelItem(row)->text(0) + QStringLiteral(" | ")
-                    + list->topLevelItem(row)->text(1);
+        rows << list->topLevelItem(row)->text(0) + u" | "_s + list->topLevelItem(row)->text(1);
     if (rows != expected) {
-        *failure = QStringLiteral("the planner lists %1 words where %2 belong; first %3, not %4")
-                       .arg(rows.size())
-                       .arg(expected.size())
-                       .arg(Quoted(rows.value(0)), Quoted(expected.value(0)));
+        *failure =
+            u"the planner lists %1 words where %2 belong; first %3, not %4"_s.arg(rows.size())
+                .arg(expected.size())
+                .arg(Quoted(rows.value(0)), Quoted(expected.value(0)));
         return false;
     }
 
@@ -1244,8 +1232,8 @@ bool Session::checkPlanner(QString *failure)
         }
     }
     if (info->toPlainText() != text) {
-        *failure = QStringLiteral("the planner's text shows %1 where %2 belongs")
-                       .arg(Quoted(info->toPlainText()), Quoted(text));
+        *failure = u"the planner's text shows %1 where %2 belongs"_s.arg(
+            Quoted(info->toPlainText()), Quoted(text));
         return false;
     }
     return true;

@@ -3,10 +3,10 @@
 // with the front screen's minimise step.
 #include "testsupport.h"
 
-#include "base/controls.h"
-#include "base/pictures.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
+#include "base/pictures.h"
 #include "upgrade/frmPics.h"
 #include "upgrade/frmUp.h"
 #include "upgrade/modUp.h"
@@ -21,68 +21,26 @@ using namespace TestSupport;
 
 namespace {
 
-frmUp *ShowGuide()
-{
-    return static_cast<frmUp *>(ShowWindow(QStringLiteral("frmUp")));
-}
+frmUp *ShowGuide() { return static_cast<frmUp *>(ShowWindow(u"frmUp"_s)); }
 
-frmPics *Bank()
-{
-    return Windows::Find<frmPics>();
-}
+frmPics *Bank() { return Windows::Find<frmPics>(); }
 
 // The guide's controls, by their object names.
-QListWidget *ItemList(const QWidget *guide)
-{
-    return Control<QListWidget>(guide, "cmbList");
-}
-Label *NamePre(const QWidget *guide)
-{
-    return Control<Label>(guide, "lblNamePre");
-}
-Label *NamePost(const QWidget *guide)
-{
-    return Control<Label>(guide, "lblNamePost");
-}
-Label *StatsPre(const QWidget *guide)
-{
-    return Control<Label>(guide, "lblPre");
-}
-Label *StatsPost(const QWidget *guide)
-{
-    return Control<Label>(guide, "lblPost");
-}
-QGroupBox *Frame1(const QWidget *guide)
-{
-    return Control<QGroupBox>(guide, "Frame1");
-}
-QGroupBox *Frame2(const QWidget *guide)
-{
-    return Control<QGroupBox>(guide, "Frame2");
-}
-Image *View(const QWidget *guide)
-{
-    return Control<Image>(guide, "imgView");
-}
-Image *View2(const QWidget *guide)
-{
-    return Control<Image>(guide, "imgView2");
-}
-Image *Arrow(const QWidget *guide)
-{
-    return Control<Image>(guide, "Image1");
-}
+QListWidget *ItemList(const QWidget *guide) { return Control<QListWidget>(guide, "cmbList"); }
+Label *NamePre(const QWidget *guide) { return Control<Label>(guide, "lblNamePre"); }
+Label *NamePost(const QWidget *guide) { return Control<Label>(guide, "lblNamePost"); }
+Label *StatsPre(const QWidget *guide) { return Control<Label>(guide, "lblPre"); }
+Label *StatsPost(const QWidget *guide) { return Control<Label>(guide, "lblPost"); }
+QGroupBox *Frame1(const QWidget *guide) { return Control<QGroupBox>(guide, "Frame1"); }
+QGroupBox *Frame2(const QWidget *guide) { return Control<QGroupBox>(guide, "Frame2"); }
+Image *View(const QWidget *guide) { return Control<Image>(guide, "imgView"); }
+Image *View2(const QWidget *guide) { return Control<Image>(guide, "imgView2"); }
+Image *Arrow(const QWidget *guide) { return Control<Image>(guide, "Image1"); }
 
-QImage ImageOf(const Image *image)
-{
-    return image->picture().toImage();
-}
+QImage ImageOf(const Image *image) { return image->picture().toImage(); }
 
 // A picture's size in logical pixels, whatever the screen's density.
-QSize SizeOf(const QImage &picture)
-{
-    return picture.deviceIndependentSize().toSize();
-}
+QSize SizeOf(const QImage &picture) { return picture.deviceIndependentSize().toSize(); }
 
 // What the load step shows, to hold against the window later.
 struct Shown {
@@ -105,8 +63,8 @@ struct Shown {
 void VerifyExample(const frmUp *guide)
 {
     const UpgradeExample &example = ExamplePair();
-    QCOMPARE(NamePre(guide)->text(), QStringLiteral("Ancient Armor"));
-    QCOMPARE(NamePost(guide)->text(), QStringLiteral("Ornate Armor"));
+    QCOMPARE(NamePre(guide)->text(), u"Ancient Armor"_s);
+    QCOMPARE(NamePost(guide)->text(), u"Ornate Armor"_s);
     QCOMPARE(StatsPre(guide)->text(), example.StatsPre);
     QCOMPARE(StatsPost(guide)->text(), example.StatsPost);
 
@@ -142,8 +100,8 @@ private slots:
     {
         const QStringList &list = UpgradeList();
         QCOMPARE(list.size(), 155);
-        QCOMPARE(list.first(), QStringLiteral("-= ARMOR =-"));
-        QCOMPARE(list.last(), QStringLiteral("Ward"));
+        QCOMPARE(list.first(), u"-= ARMOR =-"_s);
+        QCOMPARE(list.last(), u"Ward"_s);
 
         // Counting from 1: empty entries between the groups, a header right after each.
         const QList<int> empty{47, 64, 81, 87, 104, 130};
@@ -156,26 +114,25 @@ private slots:
             QCOMPARE(list.at(empty.at(g)), headers.at(g + 1));
 
         // The armour group's one break in the alphabet, and the shields' own order.
-        const int chain = int(list.indexOf(QStringLiteral("Chain Mail")));
-        QCOMPARE(list.mid(chain, 3), (QStringList{u"Chain Mail"_s, u"Cuirass"_s, u"Chaos Armor"_s}));
-        QCOMPARE(list.mid(130, 4),
-                 (QStringList{u"-=SHIELD=-"_s, u"Buckler"_s, u"Small Shield"_s, u"Large Shield"_s}));
-        QCOMPARE(list.at(46 - 1), QStringLiteral("Wyrmhide"));
-        QCOMPARE(list.mid(80, 6),
-                 (QStringList{u""_s, u"-=CIRCLET=-"_s, u"Circlet"_s, u"Coronet"_s, u"Diadem"_s, u"Tiara"_s}));
+        const int chain = int(list.indexOf(u"Chain Mail"_s));
+        QCOMPARE(list.mid(chain, 3),
+                 (QStringList{u"Chain Mail"_s, u"Cuirass"_s, u"Chaos Armor"_s}));
+        QCOMPARE(list.mid(130, 4), (QStringList{u"-=SHIELD=-"_s, u"Buckler"_s, u"Small Shield"_s,
+                                                u"Large Shield"_s}));
+        QCOMPARE(list.at(46 - 1), u"Wyrmhide"_s);
+        QCOMPARE(list.mid(80, 6), (QStringList{u""_s, u"-=CIRCLET=-"_s, u"Circlet"_s, u"Coronet"_s,
+                                               u"Diadem"_s, u"Tiara"_s}));
     }
 
     void examplePairTexts()
     {
         const UpgradeExample &example = ExamplePair();
-        QCOMPARE(example.NamePre, QStringLiteral("Ancient Armor"));
-        QCOMPARE(example.NamePost, QStringLiteral("Ornate Armor"));
-        QCOMPARE(example.StatsPre,
-                 QStringLiteral("Defense: 218-233\r\nDurability: 60\r\nReq Strength: 100\r\n"
-                                "Armor Type: Medium\r\nSockets: 4"));
-        QCOMPARE(example.StatsPost,
-                 QStringLiteral("Defense: 417-450\r\nDurability: 60\r\nReq Strength: 170\r\n"
-                                "Type: Medium\r\nSockets: 4\r\nReq Level: 25"));
+        QCOMPARE(example.NamePre, u"Ancient Armor"_s);
+        QCOMPARE(example.NamePost, u"Ornate Armor"_s);
+        QCOMPARE(example.StatsPre, u"Defense: 218-233\r\nDurability: 60\r\nReq Strength: 100\r\n"
+                                   "Armor Type: Medium\r\nSockets: 4"_s);
+        QCOMPARE(example.StatsPost, u"Defense: 417-450\r\nDurability: 60\r\nReq Strength: 170\r\n"
+                                    "Type: Medium\r\nSockets: 4\r\nReq Level: 25"_s);
     }
 
     // ---- the guide
@@ -184,7 +141,7 @@ private slots:
     {
         frmUp *guide = ShowGuide();
         QVERIFY(guide);
-        QCOMPARE(guide->windowTitle(), QStringLiteral("Uping Guide"));
+        QCOMPARE(guide->windowTitle(), u"Uping Guide"_s);
         QVERIFY(!guide->windowIcon().isNull());
         const Qt::WindowFlags flags = guide->windowFlags();
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -230,7 +187,7 @@ private slots:
 
         // The arrow: a 32 x 32 picture of its own.
         QCOMPARE(SizeOf(ImageOf(Arrow(guide))), QSize(32, 32));
-        QCOMPARE(ImageOf(Arrow(guide)), Picture(QStringLiteral("upgrade/arrow32.png")).toImage());
+        QCOMPARE(ImageOf(Arrow(guide)), Picture(u"upgrade/arrow32.png"_s).toImage());
 
         // Only the list takes the focus.
         for (QWidget *w : guide->findChildren<QWidget *>()) {
@@ -242,7 +199,7 @@ private slots:
 
     void loadStepShowsTheExampleAndTheList()
     {
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmPics")));
+        QVERIFY(!Windows::IsLoaded(u"frmPics"_s));
         frmUp *guide = ShowGuide();
         VerifyExample(guide);
 
@@ -275,10 +232,10 @@ private slots:
         if (closeBox)
             QVERIFY(guide->close());
         else
-            Windows::Unload(QStringLiteral("frmUp"));
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmUp")));
+            Windows::Unload(u"frmUp"_s);
+        QVERIFY(!Windows::IsLoaded(u"frmUp"_s));
         // The bank stays loaded; the next load reads from it again.
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
+        QVERIFY(Windows::IsLoaded(u"frmPics"_s));
         const frmPics *bank = Bank();
 
         guide = ShowGuide();
@@ -293,7 +250,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::newRow("first header") << 0;
         QTest::newRow("Ancient Armor") << 1;
-        QTest::newRow("Ornate Armor") << int(UpgradeList().indexOf(QStringLiteral("Ornate Armor")));
+        QTest::newRow("Ornate Armor") << int(UpgradeList().indexOf(u"Ornate Armor"_s));
         QTest::newRow("empty entry") << 46;
         QTest::newRow("belt header") << 47;
         QTest::newRow("last entry") << 154;
@@ -355,7 +312,7 @@ private slots:
         frmPics *bank = Bank();
         QVERIFY(bank);
         QVERIFY(!bank->isVisible());
-        QCOMPARE(bank->windowTitle(), QStringLiteral("Form2"));
+        QCOMPARE(bank->windowTitle(), u"Form2"_s);
         QVERIFY(bank->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(bank->windowFlags().testFlag(Qt::Tool)); // no taskbar entry
         QCOMPARE(bank->size(), QSize(Twips(15360), Twips(7695)));
@@ -395,7 +352,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(QSize, size);
         QFETCH(QList<QPoint>, places);
-        auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
+        auto *bank = static_cast<frmPics *>(Windows::Load(u"frmPics"_s));
         QCOMPARE(places.size(), last - first + 1);
         QList<QImage> seen;
         for (int n = first; n <= last; ++n) {
@@ -408,8 +365,7 @@ private slots:
             QVERIFY(!image->hasScaledContents());
             const QImage picture = ImageOf(image);
             QCOMPARE(SizeOf(picture), size);
-            QCOMPARE(picture,
-                     Picture(QStringLiteral("items/%1.png").arg(QLatin1String(name))).toImage());
+            QCOMPARE(picture, Picture(u"items/%1.png"_s.arg(QLatin1String(name))).toImage());
             seen << picture;
         }
         // Every picture differs from the others of its kind, except the belt shown twice.
@@ -423,11 +379,13 @@ private slots:
 
     void bankHoldsTheRuneIconsAndTheBoard()
     {
-        auto *bank = static_cast<frmPics *>(Windows::Load(QStringLiteral("frmPics")));
-        const QStringList runes{u"el"_s,   u"eld"_s, u"tir"_s, u"nef"_s,   u"eth"_s,  u"ith"_s, u"tal"_s, u"ral"_s, u"ort"_s,
-                                u"thul"_s, u"amn"_s, u"sol"_s, u"shael"_s, u"dol"_s,  u"hel"_s, u"io"_s,  u"lum"_s, u"ko"_s,
-                                u"fal"_s,  u"lem"_s, u"pul"_s, u"um"_s,    u"mal"_s,  u"ist"_s, u"gul"_s, u"vex"_s, u"ohm"_s,
-                                u"lo"_s,   u"sur"_s, u"ber"_s, u"jah"_s,   u"cham"_s, u"zod"_s};
+        auto *bank = static_cast<frmPics *>(Windows::Load(u"frmPics"_s));
+        const QStringList runes{u"el"_s,    u"eld"_s,  u"tir"_s, u"nef"_s,  u"eth"_s, u"ith"_s,
+                                u"tal"_s,   u"ral"_s,  u"ort"_s, u"thul"_s, u"amn"_s, u"sol"_s,
+                                u"shael"_s, u"dol"_s,  u"hel"_s, u"io"_s,   u"lum"_s, u"ko"_s,
+                                u"fal"_s,   u"lem"_s,  u"pul"_s, u"um"_s,   u"mal"_s, u"ist"_s,
+                                u"gul"_s,   u"vex"_s,  u"ohm"_s, u"lo"_s,   u"sur"_s, u"ber"_s,
+                                u"jah"_s,   u"cham"_s, u"zod"_s};
         const int rowStarts[] = {1, 10, 16, 22, 28, 34};
         const int rowTops[] = {120, 840, 1560, 2280, 3000};
         for (int r = 0; r < 5; ++r) {
@@ -439,15 +397,13 @@ private slots:
                 QCOMPARE(icon->geometry(), TwipRect(left, rowTops[r], 420, 420));
                 const QImage picture = ImageOf(icon);
                 QCOMPARE(SizeOf(picture), QSize(28, 28));
-                QCOMPARE(picture,
-                         Picture(QStringLiteral("runes/%1.png").arg(runes.at(n - 1))).toImage());
+                QCOMPARE(picture, Picture(u"runes/%1.png"_s.arg(runes.at(n - 1))).toImage());
             }
         }
         QCOMPARE(Control<Image>(bank, "Image34")->geometry(), TwipRect(120, 3720, 2745, 2745));
         QVERIFY(Control<Image>(bank, "Image34")->hasScaledContents());
         QCOMPARE(SizeOf(ImageOf(Control<Image>(bank, "Image34"))), QSize(175, 175));
-        QCOMPARE(ImageOf(Control<Image>(bank, "Image34")),
-                 Picture(QStringLiteral("gems/board.png")).toImage());
+        QCOMPARE(ImageOf(Control<Image>(bank, "Image34")), Picture(u"gems/board.png"_s).toImage());
 
         // The three empty frames lie above the board.
         const QList<QObject *> &order = bank->children();
@@ -458,7 +414,7 @@ private slots:
             QVERIFY(!frame->autoFillBackground());
             QVERIFY(order.indexOf(frame) > order.indexOf(Control<Image>(bank, "Image34")));
         }
-        QCOMPARE(Control<Label>(bank, "Label4")->text(), QStringLiteral("Chipped: T, A, S, R,  E"));
+        QCOMPARE(Control<Label>(bank, "Label4")->text(), u"Chipped: T, A, S, R,  E"_s);
         QCOMPARE(Control<Label>(bank, "Label4")->geometry(), TwipRect(3360, 3120, 1935, 255));
     }
 
@@ -473,8 +429,8 @@ private slots:
         Button(front, "Command4")->setEnabled(true);
         Button(front, "Command4")->setVisible(true);
         Click(Button(front, "Command4"));
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmUp")));
-        QVERIFY(Windows::Find(QStringLiteral("frmUp"))->isVisible());
+        QVERIFY(Windows::IsLoaded(u"frmUp"_s));
+        QVERIFY(Windows::Find(u"frmUp"_s)->isVisible());
         QVERIFY(!Bank()->isVisible());
     }
 
@@ -484,15 +440,15 @@ private slots:
         QVERIFY(front);
         frmUp *guide = ShowGuide();
         ClickEntry(ItemList(guide), 20);
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
+        QVERIFY(Windows::IsLoaded(u"frmPics"_s));
 
         Click(Button(front, "Command7"));
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmUp")));
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmPics")));
+        QVERIFY(!Windows::IsLoaded(u"frmUp"_s));
+        QVERIFY(!Windows::IsLoaded(u"frmPics"_s));
 
         // Showing the guide again loads the bank again and shows the same example afresh.
         guide = ShowGuide();
-        QVERIFY(Windows::IsLoaded(QStringLiteral("frmPics")));
+        QVERIFY(Windows::IsLoaded(u"frmPics"_s));
         QVERIFY(!Bank()->isVisible());
         VerifyExample(guide);
         QCOMPARE(ItemList(guide)->count(), 155);

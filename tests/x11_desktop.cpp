@@ -4,9 +4,9 @@
 // restores from the taskbar and closes with Alt+F4.
 #include "testsupport.h"
 
-#include "base/controls.h"
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -36,10 +36,7 @@ xcb_connection_t *Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_window_t Root()
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-}
+xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root; }
 
 xcb_atom_t Atom(const char *name)
 {
@@ -80,10 +77,7 @@ QByteArray Text(xcb_window_t window, const char *name)
     return text;
 }
 
-xcb_window_t Id(const QWidget *window)
-{
-    return static_cast<xcb_window_t>(window->winId());
-}
+xcb_window_t Id(const QWidget *window) { return static_cast<xcb_window_t>(window->winId()); }
 
 // The window's states (_NET_WM_STATE_…) that the window manager reports, by their short names.
 QStringList States(const QWidget *window)
@@ -103,7 +97,7 @@ QStringList Stacking()
 {
     QStringList order;
     for (quint32 id : Values(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW)) {
-        QString name = QStringLiteral("other");
+        QString name = u"other"_s;
         for (const QString &window : Windows::Names()) {
             if (const QWidget *open = Windows::Find(window); open && Id(open) == id)
                 name = window;
@@ -246,7 +240,7 @@ private:
     // The front screen as the program starts it, once its panel shows.
     frmFront *ShowFront()
     {
-        auto *shown = static_cast<frmFront *>(Windows::Show(QStringLiteral("frmFront")));
+        auto *shown = static_cast<frmFront *>(Windows::Show(u"frmFront"_s));
         if (!QTest::qWaitForWindowActive(shown, kPatience))
             qWarning("the front screen did not become active");
         auto *panel = Control<QWidget>(shown, "frmRemote");
@@ -295,7 +289,7 @@ private slots:
     void frontScreenIsAnOrdinaryWindowOutOfTheTaskbar()
     {
         front = ShowFront();
-        QCOMPARE(States(front), QStringList{QStringLiteral("SKIP_TASKBAR")});
+        QCOMPARE(States(front), QStringList{u"SKIP_TASKBAR"_s});
         // Not a utility window: those are kept above the program's other windows.
         const QList<quint32> types = Values(Id(front), "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM);
         QVERIFY(!types.contains(Atom("_NET_WM_WINDOW_TYPE_UTILITY")));
@@ -303,7 +297,7 @@ private slots:
         QVERIFY(Values(Id(front), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).isEmpty());
 
         ClickAndWait(front, Button(front, "Command1"));
-        QWidget *runes = Windows::Find(QStringLiteral("frmMain"));
+        QWidget *runes = Windows::Find(u"frmMain"_s);
         QVERIFY(runes);
         QVERIFY(QTest::qWaitForWindowExposed(runes, kPatience));
         QCOMPARE(States(runes), QStringList());
@@ -314,7 +308,7 @@ private slots:
     void frontScreenStaysUnderTheOpenWindows()
     {
         front = ShowFront();
-        QStringList expected{QStringLiteral("frmFront")};
+        QStringList expected{u"frmFront"_s};
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
 
         const struct {
@@ -343,7 +337,7 @@ private slots:
         ClickAndWait(front, panel, QPoint(panel->width() / 2, 2));
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
         ClickAndWait(front, Button(front, "Command1"));
-        expected.move(expected.indexOf(QStringLiteral("frmMain")), expected.size() - 1);
+        expected.move(expected.indexOf(u"frmMain"_s), expected.size() - 1);
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
 
         // The user brings the gem window to the front from the taskbar; the front screen, clicked
@@ -358,10 +352,10 @@ private slots:
 
         // "Version 1.0" opens the notes on top of everything.
         ClickAndWait(front, Button(front, "Command6"));
-        QWidget *notes = Windows::Find(QStringLiteral("frmNotes"));
+        QWidget *notes = Windows::Find(u"frmNotes"_s);
         QVERIFY(notes);
         QVERIFY(QTest::qWaitForWindowExposed(notes, kPatience));
-        expected << QStringLiteral("frmNotes");
+        expected << u"frmNotes"_s;
         QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
     }
 
@@ -375,13 +369,14 @@ private slots:
         ClickAndWait(front, Button(front, "Command5"));
         ClickAndWait(front, Button(front, "Command1"));
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}), kPatience);
+            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}),
+            kPatience);
 
         ClickAndWait(front, Button(front, "Command7"));
         QTRY_VERIFY_WITH_TIMEOUT(front->isMinimized(), kPatience);
         // Minimised, it has a taskbar entry to be brought back from.
-        QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{QStringLiteral("HIDDEN")}, kPatience);
-        QVERIFY(!Windows::IsLoaded(QStringLiteral("frmMain")));
+        QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{u"HIDDEN"_s}, kPatience);
+        QVERIFY(!Windows::IsLoaded(u"frmMain"_s));
         for (const char *name : {"frmHelp", "frmMerc"}) {
             QWidget *window = Windows::Find(QLatin1String(name));
             QVERIFY2(window && window->isVisible(), name);
@@ -391,14 +386,15 @@ private slots:
         OtherProgram other;
         other.activate();
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"other"_s}), kPatience);
+            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"other"_s}),
+            kPatience);
 
         ActivateFromTaskbar(Connection(), Root(), Id(front));
         QTRY_VERIFY_WITH_TIMEOUT(!front->isMinimized(), kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{QStringLiteral("SKIP_TASKBAR")},
-                                  kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{u"SKIP_TASKBAR"_s}, kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({u"other"_s, u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}), kPatience);
+            Stacking(), QStringList({u"other"_s, u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}),
+            kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(front->isActiveWindow(), kPatience);
     }
 
@@ -407,7 +403,7 @@ private slots:
     void altF4OnTheFrontScreenEndsTheProgram()
     {
         QProcess program;
-        program.setProgram(QStringLiteral(ENCYCLOPEDIA_PROGRAM));
+        program.setProgram(QString::fromUtf8(ENCYCLOPEDIA_PROGRAM));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start();
         QVERIFY(program.waitForStarted());

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 void DrawHouse(QPainter &p, double x, double ground, double w, double h, double roof,
@@ -56,8 +58,8 @@ void DrawFlames(QPainter &p, const QRectF &area, QRandomGenerator &rng)
         tongue.moveTo(x - w / 2, area.bottom());
         tongue.cubicTo(x - w / 2, area.bottom() - h * 0.5, x + w * 0.6, area.bottom() - h * 0.6,
                        x + rng.bounded(10.0) - 5, area.bottom() - h);
-        tongue.cubicTo(x + w * 0.2, area.bottom() - h * 0.5, x + w / 2,
-                       area.bottom() - h * 0.4, x + w / 2, area.bottom());
+        tongue.cubicTo(x + w * 0.2, area.bottom() - h * 0.5, x + w / 2, area.bottom() - h * 0.4,
+                       x + w / 2, area.bottom());
         tongue.closeSubpath();
         QLinearGradient fire(0, area.bottom(), 0, area.bottom() - h);
         fire.setColorAt(0, QColor(255, 230, 120, 220));
@@ -100,10 +102,10 @@ void DrawBackground(QPainter &p)
 
     // The flaming title at the top: a bar of fire under our own lettering.
     DrawFlames(p, QRectF(150, 20, 500, 90), rng);
-    QFont titleFont = LetteringFont(QStringLiteral("Liberation Serif"), 54);
+    QFont titleFont = LetteringFont(u"Liberation Serif"_s, 54);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     QPainterPath title;
-    title.addText(0, 0, titleFont, QStringLiteral("ENCYCLOPEDIA"));
+    title.addText(0, 0, titleFont, u"ENCYCLOPEDIA"_s);
     const QRectF tb = title.boundingRect();
     title.translate(W / 2 - tb.width() / 2 - tb.left(), 112);
     QLinearGradient metal(0, 112 - tb.height(), 0, 112);
@@ -209,8 +211,8 @@ void DrawExit(QPainter &p, double s)
 
 void RegisterFront()
 {
-    Add(QStringLiteral("front/background"), QSize(800, 600), DrawBackground);
-    AddIcon(QStringLiteral("front/minimise"), DrawMinimise);
-    AddIcon(QStringLiteral("front/exit"), DrawExit);
-    AddIcon(QStringLiteral("icons/book"), DrawBookIcon);
+    Add(u"front/background"_s, QSize(800, 600), DrawBackground);
+    AddIcon(u"front/minimise"_s, DrawMinimise);
+    AddIcon(u"front/exit"_s, DrawExit);
+    AddIcon(u"icons/book"_s, DrawBookIcon);
 }

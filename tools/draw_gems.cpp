@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr double kBoard = 175.0;   // the board's side in pixels
@@ -30,10 +32,7 @@ double TileEdge(int c)
 }
 
 // Where the middle of cell c (0-based) falls on the board.
-double CellCentre(int c)
-{
-    return (c * kCellStep + (kCellStep + 1) / 2) * kScale;
-}
+double CellCentre(int c) { return (c * kCellStep + (kCellStep + 1) / 2) * kScale; }
 
 struct GemColours {
     QColor light, base, dark;
@@ -89,10 +88,7 @@ void DrawTile(QPainter &p, const QRectF &tile, bool empty)
     p.drawRect(inside);
 }
 
-QPen Outline(const GemColours &k)
-{
-    return QPen(k.dark.darker(160), 0.7);
-}
+QPen Outline(const GemColours &k) { return QPen(k.dark.darker(160), 0.7); }
 
 void Sparkle(QPainter &p, QPointF at, double r)
 {
@@ -370,7 +366,4 @@ void DrawBoard(QPainter &p)
 
 } // namespace
 
-void RegisterGems()
-{
-    Add(QStringLiteral("gems/board"), QSize(175, 175), DrawBoard);
-}
+void RegisterGems() { Add(u"gems/board"_s, QSize(175, 175), DrawBoard); }

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A disc with a black rim filling most of a square of side s.
@@ -94,16 +96,16 @@ void DrawEmblem(QPainter &p)
     p.drawPath(sign);
 
     // The words underneath.
-    p.setFont(LetteringFont(QStringLiteral("Liberation Sans"), 11));
+    p.setFont(LetteringFont(u"Liberation Sans"_s, 11));
     p.setPen(QColor(235, 200, 110));
-    p.drawText(QRectF(0, 37, 107, 14), Qt::AlignCenter, QStringLiteral("Fan Reference"));
+    p.drawText(QRectF(0, 37, 107, 14), Qt::AlignCenter, u"Fan Reference"_s);
 }
 
 } // namespace
 
 void RegisterInfo()
 {
-    Add(QStringLiteral("icons/help32"), QSize(32, 32), DrawHelp);
-    Add(QStringLiteral("icons/build32"), QSize(32, 32), DrawBuild);
-    Add(QStringLiteral("notes/emblem"), QSize(107, 52), DrawEmblem);
+    Add(u"icons/help32"_s, QSize(32, 32), DrawHelp);
+    Add(u"icons/build32"_s, QSize(32, 32), DrawBuild);
+    Add(u"notes/emblem"_s, QSize(107, 52), DrawEmblem);
 }

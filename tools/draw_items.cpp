@@ -10,6 +10,8 @@
 #include <functional>
 #include <numbers>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QColor kOutline(28, 22, 18);
@@ -1197,7 +1199,7 @@ void Arrow(QPainter &p)
 
 void AddItem(int number, QSize size, std::function<void(QPainter &)> draw)
 {
-    Add(QStringLiteral("items/img%1").arg(number), size, std::move(draw));
+    Add(u"items/img%1"_s.arg(number), size, std::move(draw));
 }
 
 } // namespace
@@ -1283,5 +1285,5 @@ void RegisterItems()
     AddItem(44, shield, BoneShield);
     AddItem(45, shield, TowerShield);
 
-    Add(QStringLiteral("upgrade/arrow32"), QSize(32, 32), Arrow);
+    Add(u"upgrade/arrow32"_s, QSize(32, 32), Arrow);
 }

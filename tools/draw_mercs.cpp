@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr double Side = 89;
@@ -447,8 +449,8 @@ void DrawBarbarian(QPainter &p)
 void RegisterMercs()
 {
     const QSize size(89, 89);
-    Add(QStringLiteral("mercs/image1"), size, DrawRougeScout);
-    Add(QStringLiteral("mercs/image2"), size, DrawDesertMercenary);
-    Add(QStringLiteral("mercs/image3"), size, DrawIronWolf);
-    Add(QStringLiteral("mercs/image4"), size, DrawBarbarian);
+    Add(u"mercs/image1"_s, size, DrawRougeScout);
+    Add(u"mercs/image2"_s, size, DrawDesertMercenary);
+    Add(u"mercs/image3"_s, size, DrawIronWolf);
+    Add(u"mercs/image4"_s, size, DrawBarbarian);
 }

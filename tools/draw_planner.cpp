@@ -2,6 +2,8 @@
 
 #include "drawing.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 void DrawLadder(QPainter &p)
@@ -22,4 +24,4 @@ void DrawLadder(QPainter &p)
 
 } // namespace
 
-void RegisterPlanner() { Add(QStringLiteral("planner/ladder"), QSize(16, 16), DrawLadder); }
+void RegisterPlanner() { Add(u"planner/ladder"_s, QSize(16, 16), DrawLadder); }

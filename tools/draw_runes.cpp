@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct RuneGlyph {
@@ -138,7 +140,7 @@ void RegisterRunes()
     for (const RuneGlyph &glyph : kGlyphs) {
         ++number;
         const char *strokes = glyph.strokes;
-        Add(QStringLiteral("runes/") + QLatin1String(glyph.name), QSize(28, 28),
+        Add(u"runes/"_s + QLatin1String(glyph.name), QSize(28, 28),
             [number, strokes](QPainter &p) { DrawRune(p, number, strokes); });
     }
 }

@@ -17,6 +17,8 @@
 
 #include <cstdio>
 
+using namespace Qt::Literals::StringLiterals;
+
 std::vector<Drawing> &Drawings()
 {
     static std::vector<Drawing> drawings;
@@ -54,7 +56,7 @@ QFont LetteringFont(const QString &family, int pixelSize)
 namespace {
 
 // The icon theme finds the program's icon under the name of its desktop entry.
-const QString kDesktopIconName = QStringLiteral("org.tervalo.encyclopedia");
+const QString kDesktopIconName = u"org.tervalo.encyclopedia"_s;
 
 bool Render(const Drawing &drawing, int scale, const QString &file)
 {
@@ -78,9 +80,8 @@ bool DrawPictures(const QDir &root)
 {
     for (const Drawing &drawing : Drawings()) {
         for (int scale : {1, 2}) {
-            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            if (!Render(drawing, scale,
-                        root.filePath(drawing.path + suffix + QStringLiteral(".png"))))
+            const QString suffix = scale == 1 ? QString() : u"@%1x"_s.arg(scale);
+            if (!Render(drawing, scale, root.filePath(drawing.path + suffix + u".png"_s)))
                 return false;
         }
     }
@@ -95,12 +96,10 @@ bool DrawDesktopIcons(const QDir &hicolor)
         const Drawing icon{kDesktopIconName, QSize(side, side),
                            [side](QPainter &p) { DrawBookIcon(p, side); }};
         for (int scale : {1, 2}) {
-            const QString folder = QStringLiteral("%1x%1%2/apps")
-                                       .arg(side)
-                                       .arg(scale == 1 ? QString() : QStringLiteral("@2"));
+            const QString folder =
+                u"%1x%1%2/apps"_s.arg(side).arg(scale == 1 ? QString() : u"@2"_s);
             if (!Render(icon, scale,
-                        hicolor.filePath(folder + QLatin1Char('/') + icon.path +
-                                         QStringLiteral(".png"))))
+                        hicolor.filePath(folder + QLatin1Char('/') + icon.path + u".png"_s)))
                 return false;
         }
     }

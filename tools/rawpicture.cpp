@@ -37,10 +37,10 @@ int main(int argc, char *argv[])
     header.format = quint32(pixels.format());
 
     QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(reinterpret_cast<const char *>(&header), sizeof header) != sizeof header
-        || out.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes())
-               != pixels.sizeInBytes()) {
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char *>(&header), sizeof header) != sizeof header ||
+        out.write(reinterpret_cast<const char *>(pixels.constBits()), pixels.sizeInBytes()) !=
+            pixels.sizeInBytes()) {
         std::fprintf(stderr, "rawpicture: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -74,18 +74,18 @@ const ItemPicture kItems[] = {
 QString ItemKind(int number)
 {
     if (number == OrnatePlatePicture)
-        return QStringLiteral("Ornate plate armour");
+        return u"Ornate plate armour"_s;
     if (number <= 14)
-        return QStringLiteral("Body armour");
+        return u"Body armour"_s;
     if (number <= 20)
-        return QStringLiteral("Belt");
+        return u"Belt"_s;
     if (number <= 25)
-        return QStringLiteral("Gloves");
+        return u"Gloves"_s;
     if (number <= 29)
-        return QStringLiteral("Circlet");
+        return u"Circlet"_s;
     if (number <= 37)
-        return QStringLiteral("Helm");
-    return QStringLiteral("Shield");
+        return u"Helm"_s;
+    return u"Shield"_s;
 }
 
 // The top left corner of a rune icon, in twips.
@@ -108,11 +108,10 @@ const RuneIcon kRunes[] = {
 } // namespace
 
 frmPics::frmPics()
-    : Form("frmPics", QStringLiteral("Form2"), 15360, 7695, Border::None,
-           StartPosition::SystemDefault)
+    : Form("frmPics", u"Form2"_s, 15360, 7695, Border::None, StartPosition::SystemDefault)
 {
     // The caption says nothing; assistive tools get a name that does.
-    setAccessibleName(QStringLiteral("Picture bank"));
+    setAccessibleName(u"Picture bank"_s);
     // Never shown, and no taskbar entry should it ever be; no icon.
     setWindowFlag(Qt::Tool);
 
@@ -141,8 +140,8 @@ frmPics::frmPics()
     }
 
     gemBoard = (new Image(this, "Image34", TwipRect(120, 3720, 2745, 2745)))->stretched();
-    gemBoard->setPicture(Picture(QStringLiteral("gems/board.png")));
-    gemBoard->setAccessibleName(QStringLiteral("Gem board"));
+    gemBoard->setPicture(Picture(u"gems/board.png"_s));
+    gemBoard->setAccessibleName(u"Gem board"_s);
 
     rowRules = {HorizontalRule(this, "Line1", 120, 4320, 720, 1),
                 HorizontalRule(this, "Line2", 120, 4320, 2160, 1)};
@@ -152,14 +151,11 @@ frmPics::frmPics()
                  new Circle(this, "Shape2", TwipRect(5280, 1200, 495, 495), Colour::Yellow),
                  new Circle(this, "Shape3", TwipRect(5280, 2520, 495, 495), Colour::Red)};
 
-    gemRowNotes = {new Label(this, "Label1", QStringLiteral("Chipped: T, A, S, R,  E, D"),
-                             TwipRect(3240, 960, 1935, 255)),
-                   new Label(this, "Label2", QStringLiteral("Flawed: T, A, S, R,  E, D"),
-                             TwipRect(3240, 1680, 1935, 255)),
-                   new Label(this, "Label3", QStringLiteral("Reg: T, A, S, R,  E, D"),
-                             TwipRect(3240, 2400, 1935, 255)),
-                   new Label(this, "Label4", QStringLiteral("Chipped: T, A, S, R,  E"),
-                             TwipRect(3360, 3120, 1935, 255))};
+    gemRowNotes = {
+        new Label(this, "Label1", u"Chipped: T, A, S, R,  E, D"_s, TwipRect(3240, 960, 1935, 255)),
+        new Label(this, "Label2", u"Flawed: T, A, S, R,  E, D"_s, TwipRect(3240, 1680, 1935, 255)),
+        new Label(this, "Label3", u"Reg: T, A, S, R,  E, D"_s, TwipRect(3240, 2400, 1935, 255)),
+        new Label(this, "Label4", u"Chipped: T, A, S, R,  E"_s, TwipRect(3360, 3120, 1935, 255))};
 
     // Empty frames over the first three cells of the gem board's top row, above the board.
     boardFrames = {

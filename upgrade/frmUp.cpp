@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QGroupBox *MakeFrame(QWidget *parent, const char *name, QRect twips)
@@ -34,14 +36,13 @@ void ShowCentred(Image *view, QWidget *frame, const QPixmap &picture)
 } // namespace
 
 frmUp::frmUp(const frmPics &bank)
-    : Form("frmUp", QStringLiteral("Uping Guide"), 9270, 5190, Border::Sizable,
-           StartPosition::CentreScreen)
+    : Form("frmUp", u"Uping Guide"_s, 9270, 5190, Border::Sizable, StartPosition::CentreScreen)
 {
     setWindowIcon(BookIcon());
 
     // Unsorted, and nothing happens when an entry is selected.
     itemList = new ListBox(this, "cmbList", TwipRect(120, 120, 2175, 4935));
-    itemList->setAccessibleName(QStringLiteral("Base items"));
+    itemList->setAccessibleName(u"Base items"_s);
 
     const QFont nameFont = MsSansSerif(18, true);
     nameBefore = (new Label(this, "lblNamePre", QString(), TwipRect(2400, 120, 3255, 495)))
@@ -57,19 +58,19 @@ frmUp::frmUp(const frmPics &bank)
     pictureBefore = (new Image(frameBefore, "imgView", TwipRect(240, 360, 1095, 1815)))
                         ->bordered()
                         ->autoSized();
-    pictureBefore->setAccessibleName(QStringLiteral("Item before upgrading"));
+    pictureBefore->setAccessibleName(u"Item before upgrading"_s);
 
     arrow = new Image(this, "Image1", TwipRect(5520, 1800, 480, 480));
-    arrow->setPicture(Picture(QStringLiteral("upgrade/arrow32.png")));
-    arrow->setAccessibleName(QStringLiteral("Arrow"));
+    arrow->setPicture(Picture(u"upgrade/arrow32.png"_s));
+    arrow->setAccessibleName(u"Arrow"_s);
     arrow->setAccessibleDescription(
-        QStringLiteral("From the item before upgrading to the item after upgrading"));
+        u"From the item before upgrading to the item after upgrading"_s);
 
     frameAfter = MakeFrame(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
     pictureAfter = (new Image(frameAfter, "imgView2", TwipRect(240, 360, 1095, 1815)))
                        ->bordered()
                        ->autoSized();
-    pictureAfter->setAccessibleName(QStringLiteral("Item after upgrading"));
+    pictureAfter->setAccessibleName(u"Item after upgrading"_s);
 
     statsBefore = (new Label(this, "lblPre", QString(), TwipRect(2400, 3240, 3255, 1815)))
                       ->backColour(Colour::White)
