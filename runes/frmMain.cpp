@@ -7,6 +7,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+QRgb TierColour(RuneTier tier)
+{
+    switch (tier) {
+    case RuneTier::Low:
+        return Colour::Green;
+    case RuneTier::Mid:
+        return Colour::Yellow;
+    case RuneTier::High:
+        return Colour::Red;
+    }
+    return Colour::Green;
+}
+
 namespace {
 
 // The lamps under the panel: a large "O" in the tier's colour on black, its caption below.
