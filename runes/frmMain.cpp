@@ -100,10 +100,8 @@ frmMain::frmMain()
                 ->centred();
     }
 
-    runeInfo = new QPlainTextEdit(this);
-    runeInfo->setAccessibleName(u"Rune information"_s);
-    runeInfo->setObjectName(u"txtInfo"_s);
-    PlaceTw(runeInfo, 1560, 120, 3855, 3975);
+    runeInfo = Place<QPlainTextEdit>(this, "txtInfo", TwipRect(1560, 120, 3855, 3975),
+                                     u"Rune information"_s);
     runeInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     runeInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     runeInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
