@@ -26,33 +26,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, QRect twips,
-                        const QFont &font)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips);
-    button->setFont(font);
-    // A button that holds the focus answers Enter itself; Enter anywhere else reaches the
-    // window, which passes it to the default button.
-    button->setAutoDefault(true);
-    return button;
-}
-
 QPushButton *MakePictureButton(QWidget *parent, const char *name, const QString &picture,
                                const QString &accessibleName, QRect twips)
 {
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips);
+    QPushButton *button = PushButton(parent, name, QString(), twips, accessibleName);
     QIcon icon;
     icon.addPixmap(Picture(picture + u"32.png"_s));
     icon.addPixmap(Picture(picture + u"16.png"_s));
     button->setIcon(icon);
     button->setIconSize(QSize(32, 32));
-    button->setAccessibleName(accessibleName);
     button->setToolTip(accessibleName);
-    button->setAutoDefault(true);
     return button;
 }
 
@@ -101,31 +84,31 @@ frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120,
     panel->setAutoFillBackground(true);
     panel->setVisible(false);
 
-    runesButton =
-        MakeButton(panel, "Command1", u"Runes"_s, TwipRect(240, 3000, 1815, 495), windowFont);
+    runesButton = PushButton(panel, "Command1", u"Runes"_s, TwipRect(240, 3000, 1815, 495));
     runeWordsButton =
-        MakeButton(panel, "Command2", u"Rune Words"_s, TwipRect(240, 2400, 1815, 495), windowFont);
-    gemsButton =
-        MakeButton(panel, "Command3", u"Gems"_s, TwipRect(240, 1200, 1815, 495), windowFont);
+        PushButton(panel, "Command2", u"Rune Words"_s, TwipRect(240, 2400, 1815, 495));
+    gemsButton = PushButton(panel, "Command3", u"Gems"_s, TwipRect(240, 1200, 1815, 495));
     gemsButton->setDefault(true);
-    upgradeButton =
-        MakeButton(panel, "Command4", u"Uping Guide"_s, TwipRect(240, 3600, 1815, 495), windowFont);
+    upgradeButton = PushButton(panel, "Command4", u"Uping Guide"_s, TwipRect(240, 3600, 1815, 495));
     upgradeButton->setEnabled(false);
     upgradeButton->setVisible(false);
     mercenariesButton =
-        MakeButton(panel, "Command5", u"Mercenaries"_s, TwipRect(240, 1800, 1815, 495), windowFont);
+        PushButton(panel, "Command5", u"Mercenaries"_s, TwipRect(240, 1800, 1815, 495));
     minimiseButton = MakePictureButton(panel, "Command7", u"front/minimise"_s, u"Minimise"_s,
                                        TwipRect(720, 360, 615, 615));
     exitButton = MakePictureButton(panel, "Command8", u"front/exit"_s, u"Exit"_s,
                                    TwipRect(1440, 360, 615, 615));
-    helpButton = MakeButton(panel, "Command9", u"?"_s, TwipRect(240, 480, 375, 375), windowFont);
+    helpButton = PushButton(panel, "Command9", u"?"_s, TwipRect(240, 480, 375, 375));
 
     layoutTimer = new QTimer(this);
     layoutTimer->setObjectName(u"Timer1"_s);
     layoutTimer->setInterval(500);
 
-    versionButton =
-        MakeButton(this, "Command6", u"Version 1.0"_s, TwipRect(0, 0, 2055, 375), windowFont);
+    versionButton = PushButton(this, "Command6", u"Version 1.0"_s, TwipRect(0, 0, 2055, 375));
+    // The captions in the window's font, not the panel's bold one.
+    for (QPushButton *button : {runesButton, runeWordsButton, gemsButton, upgradeButton,
+                                mercenariesButton, helpButton, versionButton})
+        button->setFont(windowFont);
 
     setTabOrder(gemsButton, mercenariesButton);
     setTabOrder(mercenariesButton, runeWordsButton);

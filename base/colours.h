@@ -1,5 +1,5 @@
 // The colours the windows were designed with, kept as they were written: BGR literals,
-// &H00BBGGRR&. Plain values, for the catalogues too.
+// &H00BBGGRR&. Plain values, turned into colours where a window uses them.
 #pragma once
 
 #include <QRgb>

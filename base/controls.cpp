@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
@@ -16,11 +17,6 @@
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
-
-void PlaceTw(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipRect(left, top, width, height));
-}
 
 namespace {
 QFont ClassicFont(const QStringList &families, qreal points, bool bold)
@@ -227,25 +223,34 @@ void ListBox::focusInEvent(QFocusEvent *event)
 }
 
 QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
-                            const QString &accessibleName)
+                            const QString &accessibleName, const QStringList &entries,
+                            const QString &text)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips);
+    auto *box = Place<QComboBox>(parent, name, twips, accessibleName);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
-    box->setAccessibleName(accessibleName);
+    // Adding the first entries makes entry 0 current, and its text the field's: none is chosen,
+    // and the field shows its own text.
+    box->addItems(entries);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
     return box;
+}
+
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &caption, QRect twips,
+                        const QString &accessibleName)
+{
+    auto *button = Place<QPushButton>(parent, name, twips, accessibleName);
+    button->setText(caption);
+    button->setAutoDefault(true);
+    return button;
 }
 
 QTextEdit *TextBox(QWidget *parent, const char *name, QRect twips, const QString &accessibleName)
 {
-    auto *box = new QTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips);
+    auto *box = Place<QTextEdit>(parent, name, twips, accessibleName);
     box->setAcceptRichText(false);
-    box->setAccessibleName(accessibleName);
     return box;
 }
 

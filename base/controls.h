@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QFrame;
+class QPushButton;
 class QTextEdit;
 class QMouseEvent;
 
@@ -32,7 +33,19 @@ constexpr QRect TwipRect(int left, int top, int width, int height)
 // Logical pixels back to twips, for reading a control's place or size.
 constexpr int PixelsToTwips(int pixels) { return pixels * 15; }
 
-void PlaceTw(QWidget *widget, int left, int top, int width, int height);
+// Makes a control of kind W on the parent as every window does: named (the object name tests and
+// assistive tools find it by), placed in twips, and, when one is given, named for assistive tools
+// by what it is for. The kinds below add their own settings on top.
+template <class W>
+W *Place(QWidget *parent, const char *name, QRect twips, const QString &accessibleName = {})
+{
+    auto *control = new W(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(twips);
+    if (!accessibleName.isEmpty())
+        control->setAccessibleName(accessibleName);
+    return control;
+}
 
 // "MS Sans Serif" and "MS Serif", or the desktop's nearest match (Liberation Sans and
 // Liberation Serif, metric twins of the fonts the layouts were measured with). Sizes are
@@ -124,9 +137,16 @@ protected:
 
 // A drop-down box with an editable text field, as the sort boxes are: the field takes any typing,
 // but only choosing an entry counts. Typed text is never added as an entry, nor completed or
-// matched to one. Named for assistive tools by what it is for; the text field reads as its value.
+// matched to one. It holds the entries with none of them chosen, and its field shows the text
+// (not an entry's). Named for assistive tools by what it is for; the field reads as its value.
 QComboBox *EditableComboBox(QWidget *parent, const char *name, QRect twips,
-                            const QString &accessibleName);
+                            const QString &accessibleName, const QStringList &entries,
+                            const QString &text);
+
+// A push button with its caption. Enter presses it while it holds the focus; Enter anywhere else
+// in the window reaches the window, which passes it to its default button, if any.
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &caption, QRect twips,
+                        const QString &accessibleName = {});
 
 // A text box of several lines as the windows use it: plain text only, typed or set, and named for
 // assistive tools by what it shows.

@@ -19,9 +19,8 @@ frmCube::frmCube()
     recipeList = new ListBox(this, "lstRecipies", TwipRect(120, 480, 3135, 3375));
     recipeList->setAccessibleName(u"Recipes"_s);
 
-    categoryBox =
-        EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315), u"Recipe category"_s);
-    categoryBox->setEditText(u"Sort By:"_s);
+    categoryBox = EditableComboBox(this, "cmbSort", TwipRect(120, 120, 3135, 315),
+                                   u"Recipe category"_s, RecipeCategories(), u"Sort By:"_s);
 
     recipeText = TextBox(this, "txtRecipie", TwipRect(3360, 480, 4215, 3375), u"Recipe"_s);
     // Tab moves on to the next control, as in the other windows' text boxes.
@@ -44,17 +43,6 @@ frmCube::frmCube()
 
     // Choosing a category does nothing in this version: categoryBox has no handler.
     connect(recipeList, &QListWidget::itemSelectionChanged, this, &frmCube::RecipeLookup);
-
-    LoadStep();
-}
-
-void frmCube::LoadStep()
-{
-    // Appending the first entries makes entry 0 current; the box keeps showing its own text.
-    const QString text = categoryBox->currentText();
-    categoryBox->addItems(RecipeCategories());
-    categoryBox->setCurrentIndex(-1);
-    categoryBox->setEditText(text);
 }
 
 void frmCube::RecipeLookup()

@@ -14,7 +14,6 @@ public:
     frmCube();
 
 private:
-    void LoadStep();
     // A click in the recipe list: shows the recipe of the chosen entry, when it is one.
     void RecipeLookup();
 

@@ -7,19 +7,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QLineEdit *MakeTextBox(QWidget *parent, const char *name, QRect twips)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips);
-    box->setFont(MsSansSerif(13.5));
-    return box;
-}
-
-} // namespace
-
 frmGemz::frmGemz()
     : Form("frmGemz", u"Gem Encyclopedia"_s, 10710, 4845, Border::FixedSingle,
            StartPosition::CentreScreen)
@@ -65,16 +52,19 @@ frmGemz::frmGemz()
                     ->withFont(MsSansSerif(18, true));
     armorHeading = (new Label(this, "Label37", u"ARMOR / HELM:"_s, TwipRect(4800, 1200, 2025, 300)))
                        ->withFont(MsSansSerif(12, true));
-    armorBonus = MakeTextBox(this, "txtArmor", TwipRect(4800, 1560, 5775, 735));
-    armorBonus->setAccessibleName(u"Armor / helm bonus"_s);
+    armorBonus = Place<QLineEdit>(this, "txtArmor", TwipRect(4800, 1560, 5775, 735),
+                                  u"Armor / helm bonus"_s);
+    armorBonus->setFont(MsSansSerif(13.5));
     shieldHeading = (new Label(this, "Label38", u"SHIELD:"_s, TwipRect(4800, 2400, 1080, 300)))
                         ->withFont(MsSansSerif(12, true));
-    shieldBonus = MakeTextBox(this, "txtShield", TwipRect(4800, 2760, 5655, 735));
-    shieldBonus->setAccessibleName(u"Shield bonus"_s);
+    shieldBonus =
+        Place<QLineEdit>(this, "txtShield", TwipRect(4800, 2760, 5655, 735), u"Shield bonus"_s);
+    shieldBonus->setFont(MsSansSerif(13.5));
     weaponHeading = (new Label(this, "Label39", u"WEAPON:"_s, TwipRect(4800, 3600, 1230, 300)))
                         ->withFont(MsSansSerif(12, true));
-    weaponBonus = MakeTextBox(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735));
-    weaponBonus->setAccessibleName(u"Weapon bonus"_s);
+    weaponBonus =
+        Place<QLineEdit>(this, "txtWeapon", TwipRect(4800, 3960, 5655, 735), u"Weapon bonus"_s);
+    weaponBonus->setFont(MsSansSerif(13.5));
 
     // Only the three text boxes take the focus; the board has no keyboard use.
     setTabOrder(armorBonus, shieldBonus);

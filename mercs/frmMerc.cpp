@@ -17,9 +17,8 @@ frmMerc::frmMerc()
 {
     // No icon of its own, and no layout: the controls keep their places when the window is
     // resized.
-    portraitFrame = new QGroupBox(u"Mercs Available"_s, this);
-    portraitFrame->setObjectName(u"Frame1"_s);
-    PlaceTw(portraitFrame, 120, 120, 5895, 1695);
+    portraitFrame = Place<QGroupBox>(this, "Frame1", TwipRect(120, 120, 5895, 1695));
+    portraitFrame->setTitle(u"Mercs Available"_s);
 
     // The portraits are 89 x 89 pixels and fill their controls at their own size, side by side.
     const std::vector<MercEntry> &mercs = AllMercs();

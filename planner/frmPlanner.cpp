@@ -52,17 +52,6 @@ protected:
     }
 };
 
-QComboBox *MakeChoice(QWidget *parent, const char *name, const QStringList &entries, QRect twips,
-                      const QString &accessibleName)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(twips);
-    box->addItems(entries);
-    box->setAccessibleName(accessibleName);
-    return box;
-}
-
 // The text of the word's row, and the words the window reads as they are.
 constexpr int kPlaceRole = Qt::UserRole;
 
@@ -143,13 +132,13 @@ frmPlanner::frmPlanner()
     connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::showList);
 
     new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
-    kindBox =
-        MakeChoice(this, "cmbKind", {u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s},
-                   TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
+    kindBox = Place<QComboBox>(this, "cmbKind", TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
+    kindBox->addItems({u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s});
     connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
     new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
-    socketsBox = MakeChoice(this, "cmbSockets", {u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s},
-                            TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
+    socketsBox =
+        Place<QComboBox>(this, "cmbSockets", TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
+    socketsBox->addItems({u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s});
     connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
 
     // The words, with what the owned runes make of each.

@@ -17,16 +17,6 @@ const QString kBreak = u"\r\n"_s;
 
 std::size_t Index(int runeNumber) { return static_cast<std::size_t>(runeNumber - 1); }
 
-// 1 to 33 for a rune's name in any case, 0 for any other text.
-int RuneNumber(QStringView name)
-{
-    for (const RuneEntry &rune : AllRunes()) {
-        if (name.compare(rune.Name, Qt::CaseInsensitive) == 0)
-            return rune.Number;
-    }
-    return 0;
-}
-
 RuneCounts RunesTaken(const RuneWordRecord &record)
 {
     RuneCounts taken{};

@@ -7,6 +7,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+QRgb TierColour(RuneTier tier)
+{
+    switch (tier) {
+    case RuneTier::Low:
+        return Colour::Green;
+    case RuneTier::Mid:
+        return Colour::Yellow;
+    case RuneTier::High:
+        return Colour::Red;
+    }
+    return Colour::Green;
+}
+
 namespace {
 
 // The lamps under the panel: a large "O" in the tier's colour on black, its caption below.
@@ -87,10 +100,8 @@ frmMain::frmMain()
                 ->centred();
     }
 
-    runeInfo = new QPlainTextEdit(this);
-    runeInfo->setAccessibleName(u"Rune information"_s);
-    runeInfo->setObjectName(u"txtInfo"_s);
-    PlaceTw(runeInfo, 1560, 120, 3855, 3975);
+    runeInfo = Place<QPlainTextEdit>(this, "txtInfo", TwipRect(1560, 120, 3855, 3975),
+                                     u"Rune information"_s);
     runeInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     runeInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     runeInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -5,7 +5,12 @@
 #include "base/form.h"
 #include "runes/modInfo.h"
 
+#include <QRgb>
+
 #include <array>
+
+// The colour a rune's name is written in: green, yellow or red.
+QRgb TierColour(RuneTier tier);
 
 class Image;
 class Label;

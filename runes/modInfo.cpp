@@ -1,21 +1,6 @@
 #include "runes/modInfo.h"
 
-#include "base/colours.h"
-
 using namespace Qt::Literals::StringLiterals;
-
-QRgb TierColour(RuneTier tier)
-{
-    switch (tier) {
-    case RuneTier::Low:
-        return Colour::Green;
-    case RuneTier::Mid:
-        return Colour::Yellow;
-    case RuneTier::High:
-        return Colour::Red;
-    }
-    return Colour::Green;
-}
 
 QString TierLampCaption(RuneTier tier)
 {
@@ -232,6 +217,15 @@ const std::array<RuneEntry, RuneCount> &AllRunes()
 }
 
 const RuneEntry &Rune(int number) { return AllRunes().at(static_cast<std::size_t>(number - 1)); }
+
+int RuneNumber(QStringView name)
+{
+    for (const RuneEntry &rune : AllRunes()) {
+        if (name.compare(rune.Name, Qt::CaseInsensitive) == 0)
+            return rune.Number;
+    }
+    return 0;
+}
 
 namespace {
 

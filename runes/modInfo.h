@@ -2,17 +2,15 @@
 // a rune, its recipe and its information. Plain data; nothing here changes at run time.
 #pragma once
 
-#include <QRgb>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <optional>
 
 enum class RuneTier { Low, Mid, High };
 
-// The colour a rune's name is written in: green, yellow or red.
-QRgb TierColour(RuneTier tier);
 // The caption under the tier's lamp: "low lvl rune", "mid lvl rune", "hi lvl rune".
 QString TierLampCaption(RuneTier tier);
 
@@ -35,6 +33,10 @@ const std::array<RuneEntry, RuneCount> &AllRunes();
 
 // Rune number 1 to 33.
 const RuneEntry &Rune(int number);
+
+// The number (1 to 33) of the rune of that name, in any case: 31 for "Jah" or "JAH"; 0 for any
+// other text.
+int RuneNumber(QStringView name);
 
 // Level requirement, weapon and armour effects and the rune words, each line followed by CRLF.
 QString RuneInfoText(const RuneEntry &entry);

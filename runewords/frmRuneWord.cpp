@@ -24,16 +24,16 @@ frmRuneWord::frmRuneWord()
     wordList = new ListBox(this, "lstWordList", TwipRect(120, 480, 2175, 4740));
     wordList->setAccessibleName(u"Rune words"_s);
 
-    sortBox = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315), u"Sort list"_s);
+    // The six sort entries, none of them chosen: the text field keeps its own text.
+    sortBox = EditableComboBox(this, "cmbSorted", TwipRect(120, 120, 2175, 315), u"Sort list"_s,
+                               SortEntries(), u"Sort List By: All"_s);
 
     wordInfo = CentredTextBox(this, "txtInfo", TwipRect(2400, 120, 5895, 5535),
                               u"Rune word information"_s);
 
-    rulesButton = new QPushButton(u"Building The Word"_s, this);
-    rulesButton->setObjectName(u"cmdBuild"_s);
-    PlaceTw(rulesButton, 120, 5280, 2175, 375);
     // Enter presses it while it holds the focus, as the front screen's buttons do.
-    rulesButton->setAutoDefault(true);
+    rulesButton =
+        PushButton(this, "cmdBuild", u"Building The Word"_s, TwipRect(120, 5280, 2175, 375));
 
     setTabOrder(wordList, sortBox);
     setTabOrder(sortBox, wordInfo);
@@ -48,11 +48,7 @@ frmRuneWord::frmRuneWord()
 
 void frmRuneWord::LoadStep()
 {
-    // The six sort entries, none of them chosen: the text field keeps its own text.
-    sortBox->addItems(SortEntries());
-    sortBox->setCurrentIndex(-1);
-    sortBox->setEditText(u"Sort List By: All"_s);
-    // Then the All list, the one the first entry stands for.
+    // The All list, the one the first sort entry stands for.
     ShowList(SortEntries().value(0));
 }
 

@@ -36,16 +36,6 @@ QSpinBox *Count(QWidget *planner, int rune)
     return Control<QSpinBox>(planner, ("spnRune" + QByteArray::number(rune)).constData());
 }
 
-int RuneNumber(const QString &name)
-{
-    for (const RuneEntry &rune : AllRunes()) {
-        if (rune.Name == name)
-            return rune.Number;
-    }
-    qWarning("no rune %s", qPrintable(name));
-    return 0;
-}
-
 // Types a count into a rune's box as the user does: everything in it selected, then the keys.
 void TypeCount(QWidget *planner, const QString &rune, const QString &typed)
 {

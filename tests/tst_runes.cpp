@@ -140,15 +140,6 @@ Image *RunePicture(const QWidget *window, const QString &rune)
     return Control<Image>(window, u"img"_s + rune);
 }
 
-int RuneNumber(const QString &name)
-{
-    for (const RuneEntry &entry : AllRunes()) {
-        if (entry.Name == name)
-            return entry.Number;
-    }
-    return 0;
-}
-
 int LoadedRuneWindows()
 {
     int count = 0;

@@ -12,14 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QGroupBox *MakeFrame(QWidget *parent, const char *name, QRect twips)
-{
-    auto *frame = new QGroupBox(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(twips);
-    return frame;
-}
-
 // Puts the picture into the view, which takes the picture's size, then centres the view in its
 // frame: computed in twips from the sizes read back from the controls.
 void ShowCentred(Image *view, QWidget *frame, const QPixmap &picture)
@@ -54,7 +46,7 @@ frmUp::frmUp(const frmPics &bank)
                     ->centred()
                     ->withFont(nameFont);
 
-    frameBefore = MakeFrame(this, "Frame1", TwipRect(3240, 720, 1575, 2415));
+    frameBefore = Place<QGroupBox>(this, "Frame1", TwipRect(3240, 720, 1575, 2415));
     pictureBefore = (new Image(frameBefore, "imgView", TwipRect(240, 360, 1095, 1815)))
                         ->bordered()
                         ->autoSized();
@@ -66,7 +58,7 @@ frmUp::frmUp(const frmPics &bank)
     arrow->setAccessibleDescription(
         u"From the item before upgrading to the item after upgrading"_s);
 
-    frameAfter = MakeFrame(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
+    frameAfter = Place<QGroupBox>(this, "Frame2", TwipRect(6720, 720, 1575, 2415));
     pictureAfter = (new Image(frameAfter, "imgView2", TwipRect(240, 360, 1095, 1815)))
                        ->bordered()
                        ->autoSized();

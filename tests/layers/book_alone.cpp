@@ -1,7 +1,8 @@
-// One book's windows built on the base library alone, without the program above them: this
-// links only when no window of the book calls up into the program (the registry, the front
-// screen). A window asks the program for something by a signal. Each window is made, shown and
-// closed once.
+// One book's windows library linked with what it links itself (base/, its own catalogue and the
+// other books' catalogues it may use), without the program above it or another book's windows:
+// this links only when no window of the book calls up into the program (the registry, the front
+// screen) or into another book's window. A window asks the program for something by a signal.
+// Each window is made, shown and closed once.
 #include <QApplication>
 
 #if defined(BOOK_RUNES)

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # The layers by their includes: base/ includes nothing of the program outside it; a book includes
-# nothing of app/ and no other book's window (other books' catalogues are allowed).
-#   includes_test.sh <source-folder>
+# nothing of app/ and no other book's window (other books' catalogues are allowed); a book's
+# catalogue (its mod* files) includes nothing of base/, no window and, of Qt, only Qt Core's
+# headers (found in the given QtCore folder, one of Qt6::Core's include folders).
+#   includes_test.sh <source-folder> [<Qt6::Core include folders, separated by ':'>]
 set -euo pipefail
-cd "${1:?usage: includes_test.sh <source-folder>}"
+cd "${1:?usage: includes_test.sh <source-folder> [<Qt6::Core include folders>]}"
+core_headers=
+IFS=':' read -r -a core_folders <<<"${2:-}"
+for folder in "${core_folders[@]}"; do
+    [[ $folder == */QtCore ]] && [ -f "$folder/QString" ] && core_headers=$folder
+done
 books=(runes runewords gems mercs cube upgrade planner)
 failures=0
 fail() {
@@ -33,6 +40,33 @@ for book in "${books[@]}"; do
             fail "$book/ uses another book's window: $line"
         fi
     done < <(own_includes "$book"/*.h "$book"/*.cpp)
+done
+
+# The catalogues: plain data on Qt Core.
+system_includes() {
+    grep -HoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+<Q[^>]*>' "$@" 2>/dev/null \
+        | sed -E 's/:[[:space:]]*#[[:space:]]*include[[:space:]]+<(.*)>/: \1/'
+}
+if [ -z "${2:-}" ]; then
+    echo "no Qt6::Core include folders given: the catalogues' Qt includes are not checked"
+elif [ -z "$core_headers" ]; then
+    fail "no QtCore header folder among $2"
+fi
+for book in "${books[@]}"; do
+    catalogue=("$book"/mod*.h "$book"/mod*.cpp)
+    [ -e "${catalogue[0]}" ] || continue
+    while IFS= read -r line; do
+        included=${line#*: }
+        file=${included##*/}
+        if [[ $included != */* ]] || [[ $file != mod* ]]; then
+            fail "$book/'s catalogue uses more than catalogues: $line"
+        fi
+    done < <(own_includes "${catalogue[@]}")
+    [ -n "$core_headers" ] || continue
+    while IFS= read -r line; do
+        included=${line#*: }
+        [ -f "$core_headers/${included#QtCore/}" ] || fail "$book/'s catalogue uses more of Qt than Qt Core: $line"
+    done < <(system_includes "${catalogue[@]}")
 done
 
 if ((failures)); then
