@@ -67,9 +67,10 @@ frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120,
     // Every press anywhere on the screen, whichever control it lands on, passes here first.
     winId();
     windowHandle()->installEventFilter(this);
+    // Follows the screen it is on: another screen, or a new resolution of it.
     connect(windowHandle(), &QWindow::screenChanged, this, &frmFront::followScreen);
-    screenSize_ =
-        connect(windowHandle()->screen(), &QScreen::geometryChanged, this, &frmFront::coverScreen);
+    if (const QScreen *screen = windowHandle()->screen())
+        screenSize_ = connect(screen, &QScreen::geometryChanged, this, &frmFront::coverScreen);
     SetBackColour(this, Colour::Black);
     const QFont windowFont = MsSansSerif(12);
     setFont(windowFont);
