@@ -50,6 +50,10 @@ frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120,
     // Every press anywhere on the screen, whichever control it lands on, passes here first.
     winId();
     windowHandle()->installEventFilter(this);
+    // Follows the screen it is on: another screen, or a new resolution of it.
+    connect(windowHandle(), &QWindow::screenChanged, this, &frmFront::followScreen);
+    if (const QScreen *screen = windowHandle()->screen())
+        screenSize_ = connect(screen, &QScreen::geometryChanged, this, &frmFront::coverScreen);
     SetBackColour(this, Colour::Black);
     const QFont windowFont = MsSansSerif(12);
     setFont(windowFont);
@@ -135,11 +139,17 @@ frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120,
 
 void frmFront::LayoutStep()
 {
-    // The outer size, in twips, as it is when the step runs: the window is maximised, so
-    // this is the screen's size. The window has no border, so its outer size is its own size;
-    // the frame a window manager reports can still be a placeholder at this moment.
-    const float w = static_cast<float>(PixelsToTwips(width()));
-    const float h = static_cast<float>(PixelsToTwips(height()));
+    // The outer size as it is when the step runs: the window is maximised, so this is the
+    // screen's size. The window has no border, so its outer size is its own size; the frame a
+    // window manager reports can still be a placeholder at this moment.
+    layOut(size());
+    layoutTimer->stop();
+}
+
+void frmFront::layOut(QSize size)
+{
+    const float w = static_cast<float>(PixelsToTwips(size.width()));
+    const float h = static_cast<float>(PixelsToTwips(size.height()));
 
     background->resize(Twips(w), background->height());
     background->resize(background->width(), Twips(h));
@@ -153,7 +163,23 @@ void frmFront::LayoutStep()
     panel->move(Twips(w - static_cast<float>(kPanelWidthTw)), panel->y());
     panel->move(panel->x(), 0);
     panel->setVisible(true);
-    layoutTimer->stop();
+}
+
+void frmFront::followScreen(QScreen *screen)
+{
+    disconnect(screenSize_);
+    if (!screen)
+        return;
+    screenSize_ = connect(screen, &QScreen::geometryChanged, this, &frmFront::coverScreen);
+    coverScreen(screen->geometry());
+}
+
+void frmFront::coverScreen(const QRect &geometry)
+{
+    setGeometry(geometry);
+    // Before the start-up step the layout waits for it, as at start.
+    if (!layoutTimer->isActive())
+        layOut(geometry.size());
 }
 
 void frmFront::MinimiseStep()

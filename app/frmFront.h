@@ -8,6 +8,7 @@ class Image;
 class Label;
 class QGroupBox;
 class QPushButton;
+class QScreen;
 class QTimer;
 
 class frmFront : public Form {
@@ -28,6 +29,12 @@ private:
     // The layout timer's tick: stretches the background, centres the title and shows the
     // panel, once.
     void LayoutStep();
+    // The same for a screen of that size.
+    void layOut(QSize size);
+    // The screen under the front screen changed, or the front screen moved to another one: it
+    // covers that screen, laid out again for its size.
+    void followScreen(QScreen *screen);
+    void coverScreen(const QRect &geometry);
     // The minimise button: minimises the front screen and unloads the windows that belong to a
     // session.
     void MinimiseStep();
@@ -50,4 +57,5 @@ private:
     QPushButton *versionButton;     // "Command6", "Version 1.0"
 
     bool taskbarEntry_ = true;
+    QMetaObject::Connection screenSize_; // the size of the screen it is on
 };

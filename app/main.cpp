@@ -1,12 +1,19 @@
 #include "app/application.h"
 #include "app/frmFront.h"
+#include "app/platform.h"
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 
 int main(int argc, char *argv[])
 {
+    // Before the application is made: it loads its platform as it starts.
+    if (const QByteArray platform = Platform::Choose(QProcessEnvironment::systemEnvironment());
+        !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
+    Platform::SetDialogsOverFront(Platform::NeedsDialogsOverFront(QGuiApplication::platformName()));
     SetUpApplication();
     Windows::Show<frmFront>();
     const int status = QApplication::exec();

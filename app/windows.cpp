@@ -3,6 +3,7 @@
 #include "app/frmFront.h"
 #include "app/frmHelp.h"
 #include "app/frmNotes.h"
+#include "app/platform.h"
 #include "cube/frmCube.h"
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
@@ -184,6 +185,12 @@ QWidget *Load(const QString &name)
     QPointer<QWidget> &window = Loaded()[name];
     if (!window) {
         window = facts->create();
+        // Natively on Wayland only a transient dialog of the front screen stays above it.
+        const bool overFront = facts->reach == Reach::User || facts->reach == Reach::NotOffered;
+        if (overFront && Platform::DialogsOverFront()) {
+            if (QWidget *front = Find<frmFront>())
+                Platform::MakeDialogOfFront(window, front);
+        }
         if (auto *form = qobject_cast<Form *>(window.data())) {
             // Its close box unloads it: it counts as unloaded at once.
             QObject::connect(form, &Form::unloaded, form, [name](QWidget *closed) {

@@ -66,6 +66,10 @@ names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
     check "depends on $package" grep -qxF "$package" <<<"$names"
 done
+# Qt's Wayland platform is recommended, never required: on X11 and through XWayland the program
+# runs without it.
+check "recommends qt6-wayland" test "$(field Recommends)" = qt6-wayland
+check "does not depend on qt6-wayland" bash -c '! grep -qxF qt6-wayland <<<"$1"' _ "$names"
 
 echo "== File list"
 # Every file the package holds, with its mode: exactly these and no others.

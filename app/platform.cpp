@@ -1,0 +1,48 @@
+#include "app/platform.h"
+
+#include <QProcessEnvironment>
+#include <QWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Platform {
+namespace {
+
+bool dialogsOverFront = false;
+
+} // namespace
+
+QByteArray Choose(const QProcessEnvironment &environment)
+{
+    if (!environment.value(u"QT_QPA_PLATFORM"_s).isEmpty())
+        return {};
+    if (environment.value(u"DISPLAY"_s).isEmpty())
+        return {};
+    // The toolkit tries the platforms in turn.
+    if (!environment.value(u"WAYLAND_DISPLAY"_s).isEmpty())
+        return "xcb;wayland";
+    return "xcb";
+}
+
+bool NeedsDialogsOverFront(QStringView platformName)
+{
+    // "wayland", or one of its variants ("wayland-egl", ...).
+    return platformName.startsWith(u"wayland");
+}
+
+bool DialogsOverFront() { return dialogsOverFront; }
+
+void SetDialogsOverFront(bool on) { dialogsOverFront = on; }
+
+void MakeDialogOfFront(QWidget *window, QWidget *front)
+{
+    // The title bar and border hints as the window has them (the toolkit has already filled in
+    // the defaults of an ordinary window); marked as chosen, so that the dialog keeps them in
+    // place of a dialog's defaults.
+    const Qt::WindowFlags hints = window->windowFlags() & ~Qt::WindowType_Mask;
+    const QPoint position = window->pos();
+    window->setParent(front, Qt::Dialog | Qt::CustomizeWindowHint | hints);
+    window->move(position);
+}
+
+} // namespace Platform
