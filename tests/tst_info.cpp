@@ -298,6 +298,8 @@ private slots:
         QTest::newRow("rules") << "frmBuild";
     }
 
+    // The help and rules windows can be resized, and nothing reacts: no layout and no resize
+    // handler moves or stretches a control; a larger window shows empty space.
     void resizingMovesNothingInside()
     {
         QFETCH(QString, window);
@@ -308,8 +310,7 @@ private slots:
             places << child->geometry();
         const QSize larger = shown->size() + QSize(200, 150);
         shown->resize(larger);
-        QCoreApplication::processEvents();
-        QCOMPARE(shown->size(), larger);
+        QTRY_COMPARE(shown->size(), larger);
         for (int i = 0; i < children.size(); ++i)
             QCOMPARE(children.at(i)->geometry(), places.at(i));
     }

@@ -416,6 +416,8 @@ private slots:
         QTest::newRow("larger") << QSize(900, 800);
     }
 
+    // The guide can be resized, and nothing reacts: no layout and no resize handler moves or
+    // stretches a control; a smaller window cuts the info box off, a larger one shows space.
     void resizingMovesNothing()
     {
         QFETCH(QSize, size);

@@ -1,41 +1,203 @@
-// The rune word catalogue and the six word lists, without windows: the information texts, the
-// label lookup and the sort entries that choose the lists.
+// The rune word catalogue and the six word lists, without windows: a few information texts
+// written out whole, the rules that all 79 words keep (with the catalogue's known exceptions
+// listed), the label lookup and the sort entries that choose the lists.
 #include "testsupport.h"
 
 #include "app/windows.h"
+#include "runes/modInfo.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
-Q_DECLARE_METATYPE(WordLayout)
-
 namespace {
 
 const QString Crlf = u"\r\n"_s;
 
-// Stands in the frame of a text for a line that must be there and must not be empty.
-const QString AnyLine = u"<any line>"_s;
-
 QString LabelOf(const RuneWordRecord *record) { return record ? record->Label : QString(); }
-
-QStringList Repeated(const QString &line, int count) { return QStringList(count, line); }
-
-// The lines of a text without its closing CRLFs.
-QStringList LinesOf(const QString &text, int closingBreaks)
-{
-    return text.chopped(2 * closingBreaks).split(Crlf);
-}
 
 const QStringList &TypeListEntries()
 {
     static const QStringList entries{u"Sorted By: Armor"_s, u"Sorted By: Helms"_s,
                                      u"Sorted By: Shields"_s, u"Sorted By: Weapons"_s};
     return entries;
+}
+
+// A label: "(3) Ancient's Pledge", the socket count and the word's name.
+const QRegularExpression &LabelShape()
+{
+    static const QRegularExpression shape(u"^\\(([2-6])\\) (\\S.*\\S)$"_s);
+    return shape;
+}
+
+// A title: "Ancient's Pledge (3 Socket Shield)", the name, the socket count and the item kinds.
+const QRegularExpression &TitleShape()
+{
+    static const QRegularExpression shape(u"^(\\S.*\\S) \\(([2-6]) Socket (\\S.*\\S)\\)$"_s);
+    return shape;
+}
+
+// The runes of a rune line, as written: "RAL - ORT - TAL" holds RAL, ORT and TAL.
+QStringList RunesOf(const RuneWordRecord &word)
+{
+    QStringList runes = word.Runes.split(u'-');
+    for (QString &rune : runes)
+        rune = rune.trimmed();
+    return runes;
+}
+
+// The 33 rune names of the rune catalogue in capitals, as rune lines write them, with their
+// level requirements.
+const QHash<QString, int> &RuneLevels()
+{
+    static const QHash<QString, int> levels = [] {
+        QHash<QString, int> byName;
+        for (const RuneEntry &rune : AllRunes())
+            byName.insert(rune.Name.toUpper(), rune.Level);
+        return byName;
+    }();
+    return levels;
+}
+
+// A table's entries as sorted "key: value" lines, so that a failed comparison names them.
+QStringList Listed(const QHash<QString, QString> &table)
+{
+    QStringList lines;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        lines << it.key() + u": "_s + it.value();
+    lines.sort();
+    return lines;
+}
+
+QStringList Listed(const QSet<QString> &set)
+{
+    QStringList lines(set.cbegin(), set.cend());
+    lines.sort();
+    return lines;
+}
+
+// What differs between the exceptions found in the data and those listed: empty when none.
+QString Mismatch(const QStringList &found, const QStringList &listed)
+{
+    QStringList lines;
+    for (const QString &entry : found) {
+        if (!listed.contains(entry))
+            lines << u"not listed: "_s + entry;
+    }
+    for (const QString &entry : listed) {
+        if (!found.contains(entry))
+            lines << u"not in the data: "_s + entry;
+    }
+    return lines.join(u"; "_s);
+}
+
+// The words that differ from the rules below, as the catalogue has them. Each list holds every
+// exception the data has and nothing else.
+
+// Rune lines not joined by " - ".
+const QHash<QString, QString> &IrregularRuneLines()
+{
+    static const QHash<QString, QString> lines{{u"(3) Dragon"_s, u"SUR- LO - SOL"_s}};
+    return lines;
+}
+
+// Titles not written "Name (N Socket Kinds)".
+const QHash<QString, QString> &IrregularTitles()
+{
+    static const QHash<QString, QString> titles{
+        {u"(4) Exile"_s, u"Exile (4 socket Paladin Shields)"_s},
+        {u"(2) Nadir"_s, u"Nadir (2 Socket Helms"_s},
+    };
+    return titles;
+}
+
+// Titles whose name or socket count is not the label's: their name and count as written.
+const QHash<QString, QString> &TitlesUnlikeTheirLabels()
+{
+    static const QHash<QString, QString> titles{
+        {u"(3) Lion Heart"_s, u"LionHeart (3"_s},
+        {u"(6) Breath Of The Dying"_s, u"Breath of the Dying (6"_s},
+        {u"(5) Call To Arms"_s, u"Call to Arms (5"_s},
+        {u"(4) Chains Of Honor"_s, u"Chains of Honor (4"_s},
+        {u"(4) Hand Of Justice"_s, u"Hand of Justice (4"_s},
+        {u"(4) Heart Of The Oak"_s, u"Heart of the Oak (4"_s},
+        {u"(4) Voice Of Reason"_s, u"Voice of Reason (4"_s},
+        {u"(3) Dragon"_s, u"Dragon (4"_s},
+    };
+    return titles;
+}
+
+// Item kinds of titles spelt otherwise, with the kind they stand for.
+const QHash<QString, QString> &MisspeltKinds()
+{
+    static const QHash<QString, QString> kinds{{u"Body Armro"_s, u"Body Armor"_s}};
+    return kinds;
+}
+
+// Words whose level is below the level of one of their runes.
+const QSet<QString> &LevelsBelowTheirRunes()
+{
+    static const QSet<QString> words{u"(5) Beast"_s, u"(5) Call To Arms"_s};
+    return words;
+}
+
+// The words not laid out the standard way, with the section headers or the closing breaks
+// that go with their layout. Every other word is Standard and ends with two CRLFs.
+struct OtherLayout {
+    WordLayout layout;
+    QStringList headers; // TwoSections
+    int closingBreaks;
+};
+
+const QHash<QString, OtherLayout> &OtherLayouts()
+{
+    static const QHash<QString, OtherLayout> layouts{
+        {u"(3) Fury"_s, {WordLayout::LevelAfterBlank, {}, 2}},
+        {u"(4) Fortitude"_s,
+         {WordLayout::TwoSections, {u"-= WEAPONS =-"_s, u"-= BODY ARMOR =-"_s}, 2}},
+        {u"(4) Phoenix"_s, {WordLayout::TwoSections, {u"-= WEAPONS =-"_s, u"-= SHIELDS =-"_s}, 2}},
+        {u"(4) Spirit"_s, {WordLayout::TwoSections, {u"-= SWORDS =-"_s, u"-= SHIELDS =-"_s}, 2}},
+        {u"(5) Call To Arms"_s, {WordLayout::WithNote, {}, 3}},
+        {u"(3) Delirium"_s, {WordLayout::WithNote, {}, 2}},
+    };
+    return layouts;
+}
+
+// The type lists a title's item kinds put a word in: body armour in Armor, helms in Helms,
+// shields in Shields, everything else in Weapons.
+QSet<QString> TypeListsOfKinds(const QString &kinds)
+{
+    QSet<QString> lists;
+    for (QString kind : kinds.split(u", "_s)) {
+        kind = MisspeltKinds().value(kind, kind);
+        if (kind == u"Body Armor"_s)
+            lists.insert(u"Sorted By: Armor"_s);
+        else if (kind == u"Helm"_s || kind == u"Helms"_s)
+            lists.insert(u"Sorted By: Helms"_s);
+        else if (kind.endsWith(u"Shield"_s) || kind.endsWith(u"Shields"_s))
+            lists.insert(u"Sorted By: Shields"_s);
+        else
+            lists.insert(u"Sorted By: Weapons"_s);
+    }
+    return lists;
+}
+
+// Every line a word shows below its level: effects, section headers and lines, the note.
+QStringList ShownLines(const RuneWordRecord &word)
+{
+    QStringList lines = word.Effects;
+    for (const WordSection &section : word.Sections) {
+        if (!section.Header.isEmpty() || !section.Lines.isEmpty())
+            lines << section.Header << section.Lines;
+    }
+    if (!word.Note.isEmpty())
+        lines << word.Note;
+    return lines;
 }
 
 } // namespace
@@ -47,10 +209,13 @@ private slots:
     void init() { FailOnWarnings(); }
     void cleanup() { Windows::UnloadAll(); }
 
+    // --- Whole texts: one for each layout, and the words whose texts are out of the ordinary ---
+
     void workedExamplesAreExact_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
+        // Standard, an effect line indented by two blanks.
         QTest::newRow("(3) Ancient's Pledge") << u"(3) Ancient's Pledge"_s
                                               << u"Ancient's Pledge (3 Socket Shield)\r\n"
                                                  u"\r\n"
@@ -63,6 +228,7 @@ private slots:
                                                  u"+48% Resistence to Poison\r\n"
                                                  u"+43% Resistence to Cold\r\n"
                                                  u"  10% Damage Goes To Mana\r\n\r\n"_s;
+        // LevelAfterBlank.
         QTest::newRow("(3) Fury") << u"(3) Fury"_s
                                   << u"Fury (3 Socket Melee Weapons)\r\n"
                                      u"\r\n"
@@ -79,6 +245,7 @@ private slots:
                                      u"  6% Life Stolen Per Hit\r\n"
                                      u"  Ignore Targets Defense\r\n"
                                      u"+5 To Frenzy (Barbarian Only)\r\n\r\n"_s;
+        // TwoSections.
         QTest::newRow("(4) Fortitude") << u"(4) Fortitude"_s
                                        << u"Fortitude (4 Socket Weapons, Body Armor)\r\n"
                                           u"\r\n"
@@ -111,6 +278,7 @@ private slots:
                                           u"Damage Reduced by 7\r\n"
                                           u"12% Damage Taken Goes to Mana\r\n"
                                           u"+1 to Light Radius\r\n\r\n"_s;
+        // WithNote, the one text with three closing CRLFs.
         QTest::newRow("(5) Call To Arms")
             << u"(5) Call To Arms"_s
             << u"Call to Arms (5 Socket Weapons)\r\n"
@@ -151,6 +319,65 @@ private slots:
                u"Indestructible\r\n"
                u"+10 to Strength\r\n"
                u"Ignore Target's Defense\r\n\r\n"_s;
+        // WithNote with the usual two closing CRLFs.
+        QTest::newRow("(3) Delirium")
+            << u"(3) Delirium"_s
+            << u"Delirium (3 Socket Helms)\r\n"
+               u"\r\n"
+               u"LEM - IST - IO\r\n"
+               u"Required Level: 51\r\n"
+               u"\r\n"
+               u"11% Chance to cast level 18 Confuse on striking\r\n"
+               u"Level 17 Attract (60 Charges)\r\n"
+               u"14% Chance to cast level 13 Terror when struck\r\n"
+               u"+261 Defense\r\n"
+               u"6% Chance to cast level 14 Mind Blast when struck\r\n"
+               u"1% Chance to cast level 50 Delirium when struck\r\n"
+               u"+2 to All Skills\r\n"
+               u"50% Extra Gold from Monsters\r\n"
+               u"25% Better Chance of Getting Magic Items\r\n"
+               u"+10 to Vitality\r\n"
+               u"\r\n"
+               u"\r\n"
+               u"Delirium Will Morph You Into a Bine Fetish. Once Morphed You cCan Use Regular "
+               u"Moves, Druids May Also Be Able to Use Armageddon While a Bone Fetish\r\n\r\n"_s;
+        // Found by its second label; level unknown.
+        QTest::newRow("(4) Voice of Reason")
+            << u"(4) Voice of Reason"_s
+            << u"Voice of Reason (4 Socket Swords, Maces)\r\n"
+               u"\r\n"
+               u"LEM - KO - EL - ELD\r\n"
+               u"Required Level: ??\r\n"
+               u"\r\n"
+               u"+220 - 350% Damage to Demons\r\n"
+               u"+355 - 375% Damage to Undead\r\n"
+               u"Adds 100 - 220 Cold Damage\r\n"
+               u"-24% to Enemy Cold Resistance\r\n"
+               u"18% Chance to cast level 20 Ice Blast on striking\r\n"
+               u"15% Chance to cast level 13 Frozen Orb on striking\r\n"
+               u"Cannot Be Frozen\r\n"
+               u"75% Extra Gold from Monsters\r\n"
+               u"+10 to Dexterity\r\n"
+               u"+1 to Light Radius\r\n"
+               u"+50 to Attack Rating\r\n"
+               u"+50 to Attack Rating against Undead\r\n\r\n"_s;
+        // The title's socket count and the rune line shown as stored, unlike the label's.
+        QTest::newRow("(3) Dragon") << u"(3) Dragon"_s
+                                    << u"Dragon (4 Socket Body Armor, Shield)\r\n"
+                                       u"\r\n"
+                                       u"SUR- LO - SOL\r\n"
+                                       u"Required Level: ??\r\n"
+                                       u"\r\n"
+                                       u"+360 Defense\r\n"
+                                       u"+230 Defense vs. Missile\r\n"
+                                       u"+0.375 to Strength per Character Level\r\n"
+                                       u"12% Chance to cast level 15 Hydra on striking\r\n"
+                                       u"20% Chance to cast level 18 Venom when struck\r\n"
+                                       u"Level 14 Holy Fire Aura When Equipped\r\n"
+                                       u"+3 - 5 to All Attributes\r\n"
+                                       u"Increase Maximum Mana 5%\r\n"
+                                       u"+5% to Maximum Lightning Resist\r\n"
+                                       u"Damage Reduced by 7\r\n\r\n"_s;
     }
 
     void workedExamplesAreExact()
@@ -162,326 +389,235 @@ private slots:
         QCOMPARE(InfoText(*record), text);
     }
 
-    // Each word's text has its title, rune line and level line where its layout puts them, the
-    // table's number of effect lines, empty lines only where the layout wants them and exactly
-    // its closing CRLFs.
-    void everyWordFollowsItsLayout_data()
+    // --- Rules every word keeps ---------------------------------------------------------------
+
+    // Each label is "(N) Name" with N the number of runes in the word's rune line; each rune is
+    // one of the rune catalogue's 33, in capitals; the runes are joined by " - ".
+    void runeLinesMatchTheirLabels()
     {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("runes");
-        QTest::addColumn<QString>("level");
-        QTest::addColumn<WordLayout>("layout");
-        QTest::addColumn<int>("firstCount");  // effect lines, or the first section's
-        QTest::addColumn<int>("secondCount"); // the second section's lines
-        QTest::addColumn<int>("closingBreaks");
-        QTest::newRow("(3) Ancient's Pledge")
-            << u"Ancient's Pledge (3 Socket Shield)"_s << u"RAL - ORT - TAL"_s << u"21"_s
-            << WordLayout::Standard << 6 << 0 << 2;
-        QTest::newRow("(5) Beast")
-            << u"Beast (5 Socket Axes, Scepters, Hammers)"_s << u"BER - TIR - UM - MAL - LUM"_s
-            << u"49"_s << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(3) Black")
-            << u"Black (3 Socket Clubs, Hammers, Maces)"_s << u"THUL - IO - NEF"_s << u"35"_s
-            << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(3) Bone") << u"Bone (3 Socket Body Armor)"_s << u"SOL - UM - UM"_s
-                                  << u"47"_s << WordLayout::Standard << 6 << 0 << 2;
-        QTest::newRow("(4) Bramble")
-            << u"Bramble (4 Socket Body Armro)"_s << u"RAL - OHM - SUR - ETH"_s << u"61"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(4) Brand")
-            << u"Brand (4 Socket Missile Weapons)"_s << u"JAH - LO - MAL - GUL"_s << u"??"_s
-            << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(6) Breath Of The Dying")
-            << u"Breath of the Dying (6 Socket Weapons)"_s << u"VEX - HEL - EL - ELD - ZOD - ETH"_s
-            << u"69"_s << WordLayout::Standard << 14 << 0 << 2;
-        QTest::newRow("(5) Call To Arms")
-            << u"Call to Arms (5 Socket Weapons)"_s << u"AMN - RAL - MAL - IST - OHM"_s << u"51"_s
-            << WordLayout::WithNote << 11 << 0 << 3;
-        QTest::newRow("(3) Chaos") << u"Chaos (3 Socket Claws)"_s << u"FAL - OHM - UM"_s << u"57"_s
-                                   << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(4) Chains Of Honor")
-            << u"Chains of Honor (4 Socket Body Armor)"_s << u"DOL - UM - BER - IST"_s << u"63"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(3) Crescent Moon")
-            << u"Crescent Moon (3 Socket Axes, Swords, Polearms)"_s << u"SHAEL - UM - TIR"_s
-            << u"47"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(5) Death")
-            << u"Death (5 Socket Swords, Axes)"_s << u"HEL - EL - VEX - ORT - GUL"_s << u"??"_s
-            << WordLayout::Standard << 13 << 0 << 2;
-        QTest::newRow("(3) Delirium") << u"Delirium (3 Socket Helms)"_s << u"LEM - IST - IO"_s
-                                      << u"51"_s << WordLayout::WithNote << 10 << 0 << 2;
-        QTest::newRow("(5) Destruction")
-            << u"Destruction (5 Socket Polearms, Swords)"_s << u"VEX - LO - BER - JAH - KO"_s
-            << u"??"_s << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(5) Doom") << u"Doom (5 Socket Axes, Polearms, Hammers)"_s
-                                  << u"HEL - OHM - UM - LO - CHAM"_s << u"67"_s
-                                  << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(3) Dragon")
-            << u"Dragon (4 Socket Body Armor, Shield)"_s << u"SUR- LO - SOL"_s << u"??"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(3) Dream") << u"Dream (3 Socket Helms, Shields)"_s << u"IO - JAH - PUL"_s
-                                   << u"??"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(3) Duress") << u"Duress (3 Socket Body Armor)"_s << u"SHAEL - UM - THUL"_s
-                                    << u"??"_s << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(3) Edge") << u"Edge (3 Socket Missile Weapons)"_s << u"TIR - TAL - AMN"_s
-                                  << u"??"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(3) Enigma") << u"Enigma (3 Socket Body Armor)"_s << u"JAH - ITH - BER"_s
-                                    << u"65"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(3) Enlightenment")
-            << u"Enlightenment (3 Socket Body Armor)"_s << u"PUL - RAL - SOL"_s << u"45"_s
-            << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(5) Eternity")
-            << u"Eternity (5 Socket Melee Weapons)"_s << u"AMN - BER - IST - SOL - SUR"_s << u"63"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(4) Exile")
-            << u"Exile (4 socket Paladin Shields)"_s << u"VEX - OHM - IST - DOL"_s << u"57"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(4) Faith")
-            << u"Faith (4 Socket Missile Weapons)"_s << u"OHM - JAH - LEM - ELD"_s << u"??"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(4) Famine")
-            << u"Famine (4 Socket Axes, Hammers)"_s << u"FAL - OHM - ORT - JAH"_s << u"65"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(4) Fortitude")
-            << u"Fortitude (4 Socket Weapons, Body Armor)"_s << u"EL - SOL - DOL - LO"_s << u"59"_s
-            << WordLayout::TwoSections << 11 << 12 << 2;
-        QTest::newRow("(3) Fury") << u"Fury (3 Socket Melee Weapons)"_s << u"JAH - GUL - ETH"_s
-                                  << u"65"_s << WordLayout::LevelAfterBlank << 10 << 0 << 2;
-        QTest::newRow("(3) Gloom") << u"Gloom (3 Socket Body Armor)"_s << u"FAL - UM - PUL"_s
-                                   << u"47"_s << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(5) Grief")
-            << u"Grief (5 Socket Swords, Axes)"_s << u"ETH - TIR - LO - MAL - RAL"_s << u"??"_s
-            << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(4) Hand Of Justice")
-            << u"Hand of Justice (4 Socket Weapons)"_s << u"SUR - CHAM - AMN - LO"_s << u"67"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(4) Harmony")
-            << u"Harmony (4 Socket Missile Weapons)"_s << u"TIR - ITH - SOL - KO"_s << u"??"_s
-            << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(4) Heart Of The Oak")
-            << u"Heart of the Oak (4 Socket Staves, Maces)"_s << u"KO - VEX - PUL - THUL"_s
-            << u"55"_s << WordLayout::Standard << 13 << 0 << 2;
-        QTest::newRow("(4) Holy Thunder")
-            << u"Holy Thunder (4 Socket Septers)"_s << u"ETH - RAL - ORT - TAL"_s << u"21"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(5) Honor")
-            << u"Honor (5 Socket Melee Weapons)"_s << u"AMN - EL - ITH - TIR - SOL"_s << u"27"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(4) Ice") << u"Ice (4 Socket Missile Weapons)"_s
-                                 << u"AMN - SHAEL - JAH - LO"_s << u"??"_s << WordLayout::Standard
-                                 << 10 << 0 << 2;
-        QTest::newRow("(4) Infinity")
-            << u"Infinity (4 Socket Polearms)"_s << u"BER - MAL - BER - IST"_s << u"63"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(4) Insight")
-            << u"Insight (4 Socket Polearm, Staves)"_s << u"RAL - TIR - TAL - SOL"_s << u"??"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(3) King's Grace")
-            << u"King's Grace (3 Socket Swords, Speters)"_s << u"AMN - RAL - THUL"_s << u"25"_s
-            << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(4) Kingslayer")
-            << u"Kingslayer (4 Socket Swords, Axes)"_s << u"MAL - UM - GUL - FAL"_s << u"53"_s
-            << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(6) Last Wish") << u"Last Wish (6 Socket Swords, Hammers, Axes)"_s
-                                       << u"JAH - MAL - JAH - SUR - JAH - BER"_s << u"??"_s
-                                       << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(3) Lawbringer")
-            << u"Lawbringer (3 Socket Swords, Hammers, Scepters)"_s << u"AMN - LEM - KO"_s
-            << u"??"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(2) Leaf") << u"Leaf (2 Socket Staves - Not Orbs or Wands)"_s
-                                  << u"TIR - RAL"_s << u"19"_s << WordLayout::Standard << 8 << 0
-                                  << 2;
-        QTest::newRow("(3) Lion Heart")
-            << u"LionHeart (3 Socket Body Armor)"_s << u"HEL - LUM - FAL"_s << u"41"_s
-            << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(2) Lore") << u"Lore (2 Socket Helm)"_s << u"ORT - SOL"_s << u"27"_s
-                                  << WordLayout::Standard << 6 << 0 << 2;
-        QTest::newRow("(3) Malice") << u"Malice (3 Socket Melee Weapons)"_s << u"ITH - EL - ETH"_s
-                                    << u"15"_s << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(3) Melody")
-            << u"Melody (3 Socket Missile Weapons)"_s << u"SHAEL - KO - NEF"_s << u"39"_s
-            << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(4) Memory")
-            << u"Memory (4 Socket Staff - No Orbs or Wands)"_s << u"LUM - IO - SOL - ETH"_s
-            << u"37"_s << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(3) Myth") << u"Myth (3 Socket Body Armor)"_s << u"HEL - AMN - NEF"_s
-                                  << u"??"_s << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(2) Nadir") << u"Nadir (2 Socket Helms"_s << u"NEF - TIR"_s << u"13"_s
-                                   << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(4) Oath") << u"Oath (4 Socket Swords, Axes, Maces)"_s
-                                  << u"SHAEL - PUL - MAL - LUM"_s << u"??"_s << WordLayout::Standard
-                                  << 11 << 0 << 2;
-        QTest::newRow("(5) Obedience")
-            << u"Obedience (5 Socket Polearms)"_s << u"HEL - KO - THUL - ETH - FAL"_s << u"??"_s
-            << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(4) Passion")
-            << u"Passion (4 Socket Weapons)"_s << u"DOL - ORT - ELD - LEM"_s << u"43"_s
-            << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(3) Peace") << u"Peace (3 Socket Body Armor)"_s << u"SHAEL - THUL - AMN"_s
-                                   << u"29"_s << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(4) Phoenix")
-            << u"Phoenix (4 Socket Weapons, Shields)"_s << u"VEX - VEX - LO - JAH"_s << u"??"_s
-            << WordLayout::TwoSections << 10 << 10 << 2;
-        QTest::newRow("(3) Plague") << u"Plague (3 Socket Axes)"_s << u"CHAM - FAL - UM"_s
-                                    << u"67"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(4) Pride") << u"Pride (4 Socket Polearms)"_s << u"CHAM - SUR - IO - LO"_s
-                                   << u"??"_s << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(3) Principal")
-            << u"Principal (3 Socket Body Armor)"_s << u"RAL - GUL - ELD"_s << u"53"_s
-            << WordLayout::Standard << 4 << 0 << 2;
-        QTest::newRow("(2) Prudence") << u"Prudence (2 Socket Body Armor)"_s << u"MAL - TIR"_s
-                                      << u"??"_s << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(3) Radiance") << u"Radiance (3 Socket Helms)"_s << u"NEF - SOL - ITH"_s
-                                      << u"27"_s << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(3) Rain") << u"Rain (3 Socket Body Armor)"_s << u"ORT - MAL - ITH"_s
-                                  << u"49"_s << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(2) Rhyme") << u"Rhyme (2 Socket Shields)"_s << u"SHAEL - ETH"_s << u"29"_s
-                                   << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(4) Rift") << u"Rift (4 Socket Polearms, Scepters)"_s
-                                  << u"HEL - KO - LEM - GUL"_s << u"??"_s << WordLayout::Standard
-                                  << 10 << 0 << 2;
-        QTest::newRow("(3) Sanctuary") << u"Sanctuary (3 Socket Shields)"_s << u"KO - KO - MAL"_s
-                                       << u"49"_s << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(6) Silence")
-            << u"Silence (6 Socket Weapons)"_s << u"DOL - ELD - HEL - IST - TIR - VEX"_s << u"55"_s
-            << WordLayout::Standard << 13 << 0 << 2;
-        QTest::newRow("(2) Smoke") << u"Smoke (2 Socket Body Armor)"_s << u"NEF - LUM"_s << u"37"_s
-                                   << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(4) Spirit")
-            << u"Spirit (4 Socket Swords, Shields)"_s << u"TAL - THUL - ORT - AMN"_s << u"54"_s
-            << WordLayout::TwoSections << 11 << 12 << 2;
-        QTest::newRow("(2) Splendor") << u"Splendor (2 Socket Shields)"_s << u"ETH - LUM"_s
-                                      << u"??"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(2) Stealth") << u"Stealth (2 Socket Body Armor)"_s << u"TAL - ETH"_s
-                                     << u"17"_s << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(2) Steel") << u"Steel (2 Socket Swords, Axes, Maces)"_s << u"TIR - EL"_s
-                                   << u"13"_s << WordLayout::Standard << 8 << 0 << 2;
-        QTest::newRow("(4) Stone")
-            << u"Stone (4 Socket Body Armor)"_s << u"SHAEL - UM - PUL - LUM"_s << u"47"_s
-            << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(2) Strength") << u"Strength (2 Socket Melee Weapons)"_s << u"AMN - TIR"_s
-                                      << u"25"_s << WordLayout::Standard << 6 << 0 << 2;
-        QTest::newRow("(3) Treachery")
-            << u"Treachery (3 Socket Body Armor)"_s << u"SHAEL - THUL - LEM"_s << u"43"_s
-            << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(3) Venom") << u"Venom (3 Socket Weapons)"_s << u"TAL - DOL - MAL"_s
-                                   << u"49"_s << WordLayout::Standard << 7 << 0 << 2;
-        QTest::newRow("(4) Voice Of Reason")
-            << u"Voice of Reason (4 Socket Swords, Maces)"_s << u"LEM - KO - EL - ELD"_s << u"??"_s
-            << WordLayout::Standard << 12 << 0 << 2;
-        QTest::newRow("(3) Wealth") << u"Wealth (3 Socket Body Armor)"_s << u"LEM - KO - TIR"_s
-                                    << u"43"_s << WordLayout::Standard << 4 << 0 << 2;
-        QTest::newRow("(2) White") << u"White (2 Socket Wands)"_s << u"DOL - IO"_s << u"35"_s
-                                   << WordLayout::Standard << 9 << 0 << 2;
-        QTest::newRow("(2) Wind") << u"Wind (2 Socket Missile Weapons)"_s << u"SUR - EL"_s
-                                  << u"??"_s << WordLayout::Standard << 10 << 0 << 2;
-        QTest::newRow("(4) Wrath")
-            << u"Wrath (4 Socket Missile Weapons)"_s << u"PUL - LUM - BER - MAL"_s << u"??"_s
-            << WordLayout::Standard << 11 << 0 << 2;
-        QTest::newRow("(2) Zephyr") << u"Zephyr (2 Socket Missile Weapons)"_s << u"ORT - ETH"_s
-                                    << u"21"_s << WordLayout::Standard << 8 << 0 << 2;
+        QCOMPARE(AllRuneWords().size(), std::size_t(79));
+        QCOMPARE(RuneLevels().size(), 33);
+        QHash<QString, QString> irregular;
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            const QRegularExpressionMatch label = LabelShape().match(word.Label);
+            QVERIFY2(label.hasMatch(), qPrintable(word.Label));
+            const QStringList runes = RunesOf(word);
+            QVERIFY2(runes.size() == label.captured(1).toInt(),
+                     qPrintable(word.Label + u": "_s + word.Runes));
+            for (const QString &rune : runes)
+                QVERIFY2(RuneLevels().contains(rune), qPrintable(word.Label + u": "_s + rune));
+            if (word.Runes != runes.join(u" - "_s))
+                irregular.insert(word.Label, word.Runes);
+        }
+        const QString irregularMismatch = Mismatch(Listed(irregular), Listed(IrregularRuneLines()));
+        QVERIFY2(irregularMismatch.isEmpty(), qPrintable(irregularMismatch));
     }
 
-    void everyWordFollowsItsLayout()
+    // Each title is "Name (N Socket Kinds)" with the name and socket count of the label.
+    void titlesMatchTheirLabels()
     {
-        QFETCH(QString, title);
-        QFETCH(QString, runes);
-        QFETCH(QString, level);
-        QFETCH(WordLayout, layout);
-        QFETCH(int, firstCount);
-        QFETCH(int, secondCount);
-        QFETCH(int, closingBreaks);
+        QHash<QString, QString> irregular;
+        QHash<QString, QString> unlike;
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            const QRegularExpressionMatch label = LabelShape().match(word.Label);
+            QVERIFY2(label.hasMatch(), qPrintable(word.Label));
+            const QRegularExpressionMatch title = TitleShape().match(word.Title);
+            if (!title.hasMatch()) {
+                irregular.insert(word.Label, word.Title);
+                continue;
+            }
+            const QString head = title.captured(1) + u" ("_s + title.captured(2);
+            if (head != label.captured(2) + u" ("_s + label.captured(1))
+                unlike.insert(word.Label, head);
+        }
+        const QString irregularMismatch = Mismatch(Listed(irregular), Listed(IrregularTitles()));
+        QVERIFY2(irregularMismatch.isEmpty(), qPrintable(irregularMismatch));
+        const QString unlikeMismatch = Mismatch(Listed(unlike), Listed(TitlesUnlikeTheirLabels()));
+        QVERIFY2(unlikeMismatch.isEmpty(), qPrintable(unlikeMismatch));
+    }
 
-        const RuneWordRecord *record = FindByLabel(QString::fromUtf8(QTest::currentDataTag()));
-        QVERIFY(record);
-        QVERIFY(record->Layout == layout);
-        QCOMPARE(record->ClosingBreaks, closingBreaks);
+    // A level is a number from 13 to 69, not below the level of any of the word's runes, or
+    // "??" for the 25 words the catalogue has no level for.
+    void levelsAreNumbersOrUnknown()
+    {
+        static const QRegularExpression number(u"^[1-9][0-9]$"_s);
+        int unknown = 0;
+        QSet<QString> below;
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            if (word.RequiredLevel == u"??"_s) {
+                ++unknown;
+                continue;
+            }
+            QVERIFY2(number.match(word.RequiredLevel).hasMatch(),
+                     qPrintable(word.Label + u": "_s + word.RequiredLevel));
+            const int level = word.RequiredLevel.toInt();
+            QVERIFY2(level >= 13 && level <= 69, qPrintable(word.Label));
+            for (const QString &rune : RunesOf(word)) {
+                if (level < RuneLevels().value(rune))
+                    below.insert(word.Label);
+            }
+        }
+        QCOMPARE(unknown, 25);
+        const QString belowMismatch = Mismatch(Listed(below), Listed(LevelsBelowTheirRunes()));
+        QVERIFY2(belowMismatch.isEmpty(), qPrintable(belowMismatch));
+    }
 
-        const QString text = InfoText(*record);
-        QVERIFY(text.endsWith(Crlf.repeated(closingBreaks)));
-        const QString body = text.chopped(2 * closingBreaks);
-        QVERIFY2(!body.endsWith(u'\n') && !body.endsWith(u'\r'), "too many closing line breaks");
-        const QStringList lines = body.split(Crlf);
-        for (const QString &line : lines)
-            QVERIFY2(!line.contains(u'\r') && !line.contains(u'\n'), qPrintable(line));
+    // Every word is Standard and ends with two CRLFs but the listed ones, and holds only the
+    // parts its layout shows, so that nothing stored goes unseen.
+    void layoutsAndTheirParts()
+    {
+        for (auto it = OtherLayouts().cbegin(); it != OtherLayouts().cend(); ++it)
+            QVERIFY2(FindByLabel(it.key()), qPrintable(it.key()));
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            const QByteArray label = word.Label.toUtf8();
+            const OtherLayout expected =
+                OtherLayouts().value(word.Label, {WordLayout::Standard, {}, 2});
+            QVERIFY2(word.Layout == expected.layout, label.constData());
+            QVERIFY2(word.ClosingBreaks == expected.closingBreaks, label.constData());
+            const bool sections = word.Layout == WordLayout::TwoSections;
+            QVERIFY2(word.Effects.isEmpty() == sections, label.constData());
+            QStringList headers;
+            for (const WordSection &section : word.Sections) {
+                headers << section.Header;
+                QVERIFY2(section.Lines.isEmpty() == !sections, label.constData());
+            }
+            QCOMPARE(headers, (sections ? expected.headers : QStringList{QString(), QString()}));
+            QVERIFY2(word.Note.isEmpty() == (word.Layout != WordLayout::WithNote),
+                     label.constData());
+        }
+    }
 
-        const QString levelLine = u"Required Level: "_s + level;
-        QStringList frame{title, QString(), runes};
-        switch (layout) {
+    void everyTextFollowsItsLayout_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const RuneWordRecord &word : AllRuneWords())
+            QTest::newRow(qPrintable(word.Label)) << word.Label;
+    }
+
+    // Title, an empty line, the rune line and the level line (after an empty line in
+    // LevelAfterBlank) open the text; then come the word's lines in order, with empty lines only
+    // between its parts; exactly the word's closing CRLFs end it.
+    void everyTextFollowsItsLayout()
+    {
+        QFETCH(QString, label);
+        const RuneWordRecord *word = FindByLabel(label);
+        QVERIFY(word);
+        const QString text = InfoText(*word);
+
+        QCOMPARE(text.count(u'\r'), text.count(Crlf));
+        QCOMPARE(text.count(u'\n'), text.count(Crlf));
+        QVERIFY(text.endsWith(Crlf.repeated(word->ClosingBreaks)));
+        const QStringList lines = text.chopped(2 * word->ClosingBreaks).split(Crlf);
+        QVERIFY2(!lines.last().isEmpty(), "too many closing line breaks");
+
+        const qsizetype level = word->Layout == WordLayout::LevelAfterBlank ? 4 : 3;
+        QCOMPARE(lines.mid(0, 3), (QStringList{word->Title, QString(), word->Runes}));
+        QCOMPARE(lines.value(level), u"Required Level: "_s + word->RequiredLevel);
+        QCOMPARE(lines.filter(u"Required Level: "_s).size(), 1);
+
+        QList<qsizetype> empty;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].isEmpty())
+                empty << i;
+        }
+        QList<qsizetype> expected;
+        switch (word->Layout) {
         case WordLayout::Standard:
-            frame << levelLine << QString() << Repeated(AnyLine, firstCount);
+            expected = {1, 4};
             break;
         case WordLayout::LevelAfterBlank:
-            frame << QString() << levelLine << Repeated(AnyLine, firstCount);
+            expected = {1, 3};
             break;
         case WordLayout::TwoSections:
-            frame << levelLine << QString() << AnyLine << Repeated(AnyLine, firstCount);
-            frame << QString() << AnyLine << Repeated(AnyLine, secondCount);
+            expected = {1, 4, 6 + word->Sections[0].Lines.size()};
             break;
         case WordLayout::WithNote:
-            frame << levelLine << QString() << Repeated(AnyLine, firstCount);
-            frame << QString() << QString() << AnyLine;
+            expected = {1, 4, lines.size() - 3, lines.size() - 2};
             break;
         }
-        QCOMPARE(lines.size(), frame.size());
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (frame[i] == AnyLine)
-                QVERIFY2(!lines[i].trimmed().isEmpty(),
-                         qPrintable(u"line %1 is empty"_s.arg(i + 1)));
-            else
-                QCOMPARE(lines[i], frame[i]);
+        QCOMPARE(empty, expected);
+
+        QStringList shown = lines.mid(level + 1);
+        shown.removeAll(QString());
+        QCOMPARE(shown, ShownLines(*word));
+    }
+
+    // Every line below the level is a line of its own: not empty, no line break inside, no
+    // blank at its end, indented by two blanks or not at all; no line repeats in its list.
+    void shownLinesAreSingleLines()
+    {
+        static const QRegularExpression single(u"^(  )?\\S([^\\r\\n]*\\S)?$"_s);
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            for (const QString &line : ShownLines(word)) {
+                QVERIFY2(single.match(line).hasMatch(),
+                         qPrintable(word.Label + u": \""_s + line + u'"'));
+            }
+            QList<QStringList> lists{word.Effects};
+            for (const WordSection &section : word.Sections)
+                lists << section.Lines;
+            for (QStringList list : lists)
+                QVERIFY2(list.removeDuplicates() == 0, qPrintable(word.Label));
         }
     }
 
-    void sectionHeadersAndNotes_data()
+    // A line lost, split or added anywhere changes these sums of the catalogue's table: 786
+    // effect lines (sections' lines included) and 1276 CRLFs in the 79 texts together.
+    void catalogueLineCounts()
     {
-        QTest::addColumn<QString>("firstHeader");
-        QTest::addColumn<QString>("secondHeader");
-        QTest::addColumn<QString>("note");
-        QTest::newRow("(4) Fortitude") << u"-= WEAPONS =-"_s << u"-= BODY ARMOR =-"_s << QString();
-        QTest::newRow("(4) Phoenix") << u"-= WEAPONS =-"_s << u"-= SHIELDS =-"_s << QString();
-        QTest::newRow("(4) Spirit") << u"-= SWORDS =-"_s << u"-= SHIELDS =-"_s << QString();
-        QTest::newRow("(3) Delirium")
-            << QString() << QString()
-            << u"Delirium Will Morph You Into a Bine Fetish. Once Morphed You cCan Use Regular "
-               u"Moves, Druids May Also Be Able to Use Armageddon While a Bone Fetish"_s;
-        QTest::newRow("(5) Call To Arms")
-            << QString() << QString()
-            << u"Barbarians Are Capped At +3 to Battle Command, Battle Orders and, Battle Cry"_s;
+        qsizetype effects = 0;
+        qsizetype breaks = 0;
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            effects +=
+                word.Effects.size() + word.Sections[0].Lines.size() + word.Sections[1].Lines.size();
+            breaks += InfoText(word).count(Crlf);
+        }
+        QCOMPARE(effects, qsizetype(786));
+        QCOMPARE(breaks, qsizetype(1276));
     }
 
-    void sectionHeadersAndNotes()
+    // The item kinds a title names put the word in the type lists: body armour in Armor, helms
+    // in Helms, shields in Shields, any other kind in Weapons.
+    void titlesChooseTheTypeLists()
     {
-        QFETCH(QString, firstHeader);
-        QFETCH(QString, secondHeader);
-        QFETCH(QString, note);
-        const RuneWordRecord *record = FindByLabel(QString::fromUtf8(QTest::currentDataTag()));
-        QVERIFY(record);
-        const QStringList lines = LinesOf(InfoText(*record), record->ClosingBreaks);
-        if (note.isEmpty()) {
-            QCOMPARE(lines.value(5), firstHeader);
-            const qsizetype second = 5 + 1 + record->Sections[0].Lines.size() + 1;
-            QCOMPARE(lines.value(second - 1), QString());
-            QCOMPARE(lines.value(second), secondHeader);
-        } else {
-            QCOMPARE(lines.last(), note);
+        static const QRegularExpression kindsOf(u"\\([2-6] [Ss]ocket ([^)]+)\\)?$"_s);
+        QHash<QString, QString> misspelt;
+        for (const RuneWordRecord &word : AllRuneWords()) {
+            const QRegularExpressionMatch title = kindsOf.match(word.Title);
+            QVERIFY2(title.hasMatch(), qPrintable(word.Title));
+            const QString kinds = title.captured(1);
+            for (const QString &kind : kinds.split(u", "_s)) {
+                if (MisspeltKinds().contains(kind))
+                    misspelt.insert(kind, MisspeltKinds().value(kind));
+            }
+            QSet<QString> lists;
+            for (const QString &entry : TypeListEntries()) {
+                for (const QString &text : *WordListFor(entry)) {
+                    if (FindByLabel(text) == &word)
+                        lists.insert(entry);
+                }
+            }
+            QVERIFY2(lists == TypeListsOfKinds(kinds), qPrintable(word.Title));
         }
+        const QString misspeltMismatch = Mismatch(Listed(misspelt), Listed(MisspeltKinds()));
+        QVERIFY2(misspeltMismatch.isEmpty(), qPrintable(misspeltMismatch));
     }
+
+    // --- Labels and lists ---------------------------------------------------------------------
 
     void labelsAndAliasesAreDistinct()
     {
         const std::vector<RuneWordRecord> &words = AllRuneWords();
         QCOMPARE(words.size(), std::size_t(79));
-        static const QRegularExpression shape(u"^\\([2-6]\\) \\S.*\\S$"_s);
         QSet<QString> labels;
         int aliases = 0;
         for (const RuneWordRecord &word : words) {
-            QVERIFY2(shape.match(word.Label).hasMatch(), qPrintable(word.Label));
+            QVERIFY2(LabelShape().match(word.Label).hasMatch(), qPrintable(word.Label));
             labels.insert(word.Label);
             QCOMPARE(FindByLabel(word.Label), &word);
             if (!word.AliasLabel.isEmpty()) {
                 ++aliases;
-                QVERIFY2(shape.match(word.AliasLabel).hasMatch(), qPrintable(word.AliasLabel));
+                QVERIFY2(LabelShape().match(word.AliasLabel).hasMatch(),
+                         qPrintable(word.AliasLabel));
                 labels.insert(word.AliasLabel);
                 QCOMPARE(FindByLabel(word.AliasLabel), &word);
             }
@@ -563,15 +699,13 @@ private slots:
         QCOMPARE(empty, separators);
     }
 
-    void allListHoldsEveryLabelOnce()
+    // The All list is the catalogue: every word once, under its label, in the catalogue's order.
+    void allListIsTheCatalogueInOrder()
     {
         QStringList labels;
         for (const RuneWordRecord &word : AllRuneWords())
             labels << word.Label;
-        QStringList all = *WordListFor(u"Sorted By: All"_s);
-        all.sort();
-        labels.sort();
-        QCOMPARE(all, labels);
+        QCOMPARE(*WordListFor(u"Sorted By: All"_s), labels);
     }
 
     void socketsListGroupsBySocketCount()
