@@ -51,19 +51,6 @@ QStringList RunesOf(const RuneWordRecord &word)
     return runes;
 }
 
-// The 33 rune names of the rune catalogue in capitals, as rune lines write them, with their
-// level requirements.
-const QHash<QString, int> &RuneLevels()
-{
-    static const QHash<QString, int> levels = [] {
-        QHash<QString, int> byName;
-        for (const RuneEntry &rune : AllRunes())
-            byName.insert(rune.Name.toUpper(), rune.Level);
-        return byName;
-    }();
-    return levels;
-}
-
 // A table's entries as sorted "key: value" lines, so that a failed comparison names them.
 QStringList Listed(const QHash<QString, QString> &table)
 {
@@ -396,7 +383,6 @@ private slots:
     void runeLinesMatchTheirLabels()
     {
         QCOMPARE(AllRuneWords().size(), std::size_t(79));
-        QCOMPARE(RuneLevels().size(), 33);
         QHash<QString, QString> irregular;
         for (const RuneWordRecord &word : AllRuneWords()) {
             const QRegularExpressionMatch label = LabelShape().match(word.Label);
@@ -405,7 +391,8 @@ private slots:
             QVERIFY2(runes.size() == label.captured(1).toInt(),
                      qPrintable(word.Label + u": "_s + word.Runes));
             for (const QString &rune : runes)
-                QVERIFY2(RuneLevels().contains(rune), qPrintable(word.Label + u": "_s + rune));
+                QVERIFY2(rune == rune.toUpper() && RuneNumber(rune) > 0,
+                         qPrintable(word.Label + u": "_s + rune));
             if (word.Runes != runes.join(u" - "_s))
                 irregular.insert(word.Label, word.Runes);
         }
@@ -453,7 +440,7 @@ private slots:
             const int level = word.RequiredLevel.toInt();
             QVERIFY2(level >= 13 && level <= 69, qPrintable(word.Label));
             for (const QString &rune : RunesOf(word)) {
-                if (level < RuneLevels().value(rune))
+                if (level < Rune(RuneNumber(rune)).Level)
                     below.insert(word.Label);
             }
         }
