@@ -621,8 +621,11 @@ private slots:
             << u"jah"_s << WordKind::Armor << 3 << QStringList{u"(3) Enigma"_s};
         QTest::newRow("weapons, 6 sockets, jah")
             << u"jah"_s << WordKind::Weapons << 6 << QStringList{u"(6) Last Wish"_s};
-        QTest::newRow("shields hold Dragon")
-            << u"dragon"_s << WordKind::Shields << 3 << QStringList{u"(3) Dragon"_s};
+        // "dragon" also names the Dragon Shield, which every 3-socket shield word fits.
+        QTest::newRow("shields hold Dragon and fit a Dragon Shield")
+            << u"dragon"_s << WordKind::Shields << 3
+            << QStringList{u"(3) Ancient's Pledge"_s, u"(3) Dragon"_s, u"(3) Dream"_s,
+                           u"(3) Sanctuary"_s};
         QTest::newRow("armor holds Dragon too")
             << u"dragon"_s << WordKind::Armor << 3 << QStringList{u"(3) Dragon"_s};
         QTest::newRow("weapons list names Lawbringer by its second label")
