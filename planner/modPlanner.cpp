@@ -1,8 +1,7 @@
 #include "planner/modPlanner.h"
 
-#include "runewords/modLists.h"
+#include "planner/modBases.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -203,23 +202,67 @@ QString NameKey(const QString &label)
     return key;
 }
 
-// The words of each kind's list, by label.
-const QSet<QString> &KindLabels(WordKind kind)
+// Where the game's level requirement of a rune differs from the rune catalogue's. The game's
+// rune table is what the game asks; every one of the 78 finished words of the classic game then
+// asks for the level that the game's rune word table gives it.
+struct RuneLevel {
+    int Rune;
+    int Level;
+};
+constexpr std::array<RuneLevel, 2> kGameRuneLevels{{
+    // Hel asks for no level: its 33 is the item level it drops at, not a requirement (so Myth,
+    // Hel Amn Nef, asks for 25).
+    {15, 0},
+    // Lo asks for 59, not the 57 the catalogue gives it (so Fortitude and Grief ask for 59).
+    {28, 59},
+}};
+
+int GameRuneLevel(int runeNumber)
 {
-    static const std::array<QSet<QString>, 5> labels = [] {
-        const std::array<QString, 5> sortEntries{QString(), u"Sorted By: Armor"_s,
-                                                 u"Sorted By: Helms"_s, u"Sorted By: Shields"_s,
-                                                 u"Sorted By: Weapons"_s};
-        std::array<QSet<QString>, 5> sets;
-        for (std::size_t k = 1; k < sortEntries.size(); ++k) {
-            for (const QString &entry : *WordListFor(sortEntries[k])) {
-                if (const RuneWordRecord *record = FindByLabel(entry))
-                    sets[k].insert(record->Label);
-            }
-        }
-        return sets;
+    for (const RuneLevel &rune : kGameRuneLevels) {
+        if (rune.Rune == runeNumber)
+            return rune.Level;
+    }
+    return Rune(runeNumber).Level;
+}
+
+// Words that ask for more than their runes do, by name key.
+struct WordLevel {
+    QStringView Name;
+    int Level;
+};
+constexpr std::array<WordLevel, 1> kWordLevels{{
+    // Its +3 to Holy Shock asks for the skill's own required level, 24, above its runes' 21.
+    {u"holythunder", 24},
+}};
+
+// A catalogue word's base names in lower case, for the search: each name, and all of them in
+// one text to rule a term out at once.
+struct BaseNames {
+    QStringList Names;
+    QString Joined;
+};
+
+BaseNames BaseNamesOf(const RuneWordRecord &record)
+{
+    BaseNames names;
+    for (const BaseFit &fit : BasesFor(record))
+        names.Names << fit.Base->Name.toLower();
+    names.Joined = names.Names.join(u'\n');
+    return names;
+}
+
+// The base names of each catalogue word, made the first time the search looks past the texts.
+const BaseNames &CatalogueBaseNames(int place)
+{
+    static const std::vector<BaseNames> all = [] {
+        std::vector<BaseNames> names;
+        names.reserve(AllRuneWords().size());
+        for (const RuneWordRecord &record : AllRuneWords())
+            names.push_back(BaseNamesOf(record));
+        return names;
     }();
-    return labels[static_cast<std::size_t>(kind)];
+    return all[static_cast<std::size_t>(place)];
 }
 
 QStringList SearchTerms(const QString &search)
@@ -241,10 +284,24 @@ bool ContainsTerm(const RuneWordRecord &record, const QString &term)
            anyHas(record.Sections[1].Lines) || has(record.Note);
 }
 
-bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
+// Every term occurs in the word's texts, or every term occurs in the name of one base it fits:
+// "phase blade" finds the words a Phase Blade can carry, and "ber jah" still only the words
+// with both runes, not those with one of them that also fit a Halberd.
+bool MatchesTerms(const RuneWordRecord &record, int place, const QStringList &terms)
 {
-    return std::all_of(terms.begin(), terms.end(),
-                       [&record](const QString &term) { return ContainsTerm(record, term); });
+    if (std::all_of(terms.begin(), terms.end(),
+                    [&record](const QString &term) { return ContainsTerm(record, term); }))
+        return true;
+    QStringList lowered;
+    for (const QString &term : terms)
+        lowered << term.toLower();
+    const BaseNames ownNames = place < 0 ? BaseNamesOf(record) : BaseNames();
+    const BaseNames &names = place < 0 ? ownNames : CatalogueBaseNames(place);
+    const auto inName = [&lowered](const QString &name) {
+        return std::all_of(lowered.begin(), lowered.end(),
+                           [&name](const QString &term) { return name.contains(term); });
+    };
+    return inName(names.Joined) && std::any_of(names.Names.begin(), names.Names.end(), inName);
 }
 
 bool MatchesKindAndSockets(const RuneWordRecord &record, const WordFilter &filter)
@@ -270,6 +327,21 @@ int SocketCount(const RuneWordRecord &record)
     if (!label.startsWith(u'(') || close < 0)
         return 0;
     return QStringView(label).sliced(1, close - 1).toInt();
+}
+
+int RequiredLevel(const RuneWordRecord &record)
+{
+    const QString key = NameKey(record.Label);
+    for (const WordLevel &word : kWordLevels) {
+        if (key == word.Name)
+            return word.Level;
+    }
+    int level = 0;
+    for (const int number : RuneLine(record)) {
+        if (number > 0)
+            level = std::max(level, GameRuneLevel(number));
+    }
+    return level;
 }
 
 WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned)
@@ -329,31 +401,28 @@ bool PlanBefore(const WordPlan &a, const WordPlan &b)
     return key(a) < key(b);
 }
 
-bool IsLadderOnly(const RuneWordRecord &record)
-{
-    static const QSet<QString> ladderOnly = [] {
-        QSet<QString> keys;
-        for (const QString &name :
-             {u"Brand"_s,  u"Death"_s,           u"Destruction"_s, u"Dragon"_s,    u"Dream"_s,
-              u"Edge"_s,   u"Faith"_s,           u"Fortitude"_s,   u"Grief"_s,     u"Harmony"_s,
-              u"Ice"_s,    u"Infinity"_s,        u"Insight"_s,     u"Last Wish"_s, u"Lawbringer"_s,
-              u"Oath"_s,   u"Obedience"_s,       u"Phoenix"_s,     u"Pride"_s,     u"Rift"_s,
-              u"Spirit"_s, u"Voice of Reason"_s, u"Wrath"_s})
-            keys.insert(NameKey(name));
-        return keys;
-    }();
-    return ladderOnly.contains(NameKey(record.Label)) ||
-           ladderOnly.contains(NameKey(record.AliasLabel));
-}
+bool IsLadderOnly(const RuneWordRecord &record) { return record.LadderOnly; }
 
 bool IsKind(const RuneWordRecord &record, WordKind kind)
 {
-    return kind == WordKind::All || KindLabels(kind).contains(record.Label);
+    switch (kind) {
+    case WordKind::All:
+        return true;
+    case WordKind::Armor:
+        return record.Kinds.testFlag(ItemKind::Armor);
+    case WordKind::Helms:
+        return record.Kinds.testFlag(ItemKind::Helms);
+    case WordKind::Shields:
+        return record.Kinds.testFlag(ItemKind::Shields);
+    case WordKind::Weapons:
+        return record.Kinds.testFlag(ItemKind::Weapons);
+    }
+    return false;
 }
 
 bool MatchesSearch(const RuneWordRecord &record, const QString &search)
 {
-    return MatchesTerms(record, SearchTerms(search));
+    return MatchesTerms(record, PlaceOf(record), SearchTerms(search));
 }
 
 bool Matches(const RuneWordRecord &record, const WordFilter &filter)
@@ -368,7 +437,7 @@ std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilte
     rows.reserve(plans.size());
     for (std::size_t row = 0; row < plans.size(); ++row) {
         const RuneWordRecord &record = *plans[row].Word;
-        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, terms))
+        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, plans[row].Place, terms))
             rows.push_back(static_cast<int>(row));
     }
     std::sort(rows.begin(), rows.end(), [&plans](int a, int b) {

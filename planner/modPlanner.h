@@ -25,6 +25,11 @@ std::vector<int> RuneLine(const RuneWordRecord &record);
 // The socket count in front of the word's label: 3 for "(3) Enigma", 0 without one.
 int SocketCount(const RuneWordRecord &record);
 
+// The word's required level as the game asks it: the highest level requirement of its runes,
+// taking the game's own values where the rune catalogue's differ (Hel asks for none, Lo for 59),
+// and 24 for Holy Thunder, whose +3 Holy Shock asks for the skill's level.
+int RequiredLevel(const RuneWordRecord &record);
+
 enum class PlanStatus {
     Ready, // the owned runes hold every rune the word takes
     Cube,  // the cube makes every missing rune from the spare runes
@@ -85,7 +90,8 @@ bool IsKind(const RuneWordRecord &record, WordKind kind);
 
 // Whether every word of the search text (split at white space) occurs, without regard to case,
 // in the word's label, title, rune line or effect lines (effects, section headers and lines,
-// note). An empty search matches every word.
+// note), or every one occurs in the name of one classic base the word fits ("phase blade": the
+// words a Phase Blade can carry). An empty search matches every word.
 bool MatchesSearch(const RuneWordRecord &record, const QString &search);
 
 // What the planner's list shows: all three conditions must hold.

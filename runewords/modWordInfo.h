@@ -2,6 +2,7 @@
 // information text shown for each.
 #pragma once
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,11 @@ struct WordSection {
     QStringList Lines;
 };
 
+// The kinds of item the rune word window lists a word under ("Sorted By: Armor" and so on).
+enum class ItemKind { Armor = 0x1, Helms = 0x2, Shields = 0x4, Weapons = 0x8 };
+Q_DECLARE_FLAGS(ItemKinds, ItemKind)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ItemKinds)
+
 struct RuneWordRecord {
     QString Label;         // "(3) Ancient's Pledge"
     QString AliasLabel;    // a second label, or empty
@@ -26,6 +32,9 @@ struct RuneWordRecord {
     std::array<WordSection, 2> Sections; // TwoSections
     QString Note;                        // WithNote
     int ClosingBreaks = 2;               // CRLFs after the last line
+    ItemKinds Kinds;                     // the kind lists of the rune word window it is in
+    bool LadderOnly = false;             // made only in ladder games
+    QStringList ItemTypes; // the game's item-type codes it may be made in: "tors", "shld"...
 };
 
 // The 79 records, read only.
