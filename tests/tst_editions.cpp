@@ -18,6 +18,7 @@ using namespace TestSupport;
 
 Q_DECLARE_METATYPE(Edition)
 Q_DECLARE_METATYPE(ItemKinds)
+Q_DECLARE_METATYPE(WordKind)
 
 namespace {
 
@@ -320,6 +321,45 @@ private slots:
         QCOMPARE(record.Title, title);
         QCOMPARE(record.ItemTypes, itemTypes);
         QCOMPARE(record.Kinds, kinds);
+    }
+
+    // The planner's kind and socket filters and its search over the new words' texts.
+    void filters_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<WordKind>("kind");
+        QTest::addColumn<int>("sockets");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("2-socket shields")
+            << QString() << WordKind::Shields << 2
+            << QStringList{u"(2) Rhyme"_s, u"(2) Splendor"_s, u"(2) Vigilance"_s};
+        QTest::newRow("Hustle as a weapon")
+            << u"hustle"_s << WordKind::Weapons << 3 << QStringList{u"(3) Hustle (Weapon)"_s};
+        QTest::newRow("Hustle as armour")
+            << u"hustle"_s << WordKind::Armor << 0 << QStringList{u"(3) Hustle (Armor)"_s};
+        QTest::newRow("6-socket weapons")
+            << QString() << WordKind::Weapons << 6
+            << QStringList{u"(6) Breath Of The Dying"_s, u"(6) Last Wish"_s, u"(6) Obsession"_s,
+                           u"(6) Silence"_s, u"(6) Unbending Will"_s};
+        QTest::newRow("knives by the title")
+            << u"knives"_s << WordKind::All << 0
+            << QStringList{u"(3) Plague"_s, u"(3) Ritual"_s, u"(3) Void"_s};
+        QTest::newRow("an effect line")
+            << u"warlock skill"_s << WordKind::Armor << 3 << QStringList{u"(3) Authority"_s};
+    }
+
+    void filters()
+    {
+        QFETCH(QString, search);
+        QFETCH(WordKind, kind);
+        QFETCH(int, sockets);
+        QFETCH(QStringList, labels);
+        QStringList found;
+        for (const RuneWordRecord &record : EditionRuneWords(Edition::Resurrected)) {
+            if (Matches(record, WordFilter{search, kind, sockets}))
+                found << record.Label;
+        }
+        QCOMPARE(found, labels);
     }
 
     // Plague as the remastered tables finished it, not the book's unfinished word.
