@@ -1,6 +1,7 @@
 #include "planner/modEditions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
