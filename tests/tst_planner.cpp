@@ -5,6 +5,7 @@
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "planner/frmPlanner.h"
+#include "planner/modBases.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
@@ -119,6 +120,19 @@ QSet<QString> WordsWithRunes(const QStringList &runes)
         if (std::all_of(runes.begin(), runes.end(),
                         [&line](const QString &rune) { return line.contains(rune.toUpper()); }))
             labels << record.Label;
+    }
+    return labels;
+}
+
+// The words that a classic base whose name holds the text can carry.
+QSet<QString> WordsFittingBasesNamed(const QString &part)
+{
+    QSet<QString> labels;
+    for (const RuneWordRecord &record : AllRuneWords()) {
+        for (const BaseFit &fit : BasesFor(record)) {
+            if (fit.Base->Name.contains(part, Qt::CaseInsensitive))
+                labels << record.Label;
+        }
     }
     return labels;
 }
@@ -427,15 +441,23 @@ private slots:
                 six << record.Label;
         }
         QTest::newRow("six sockets") << QString() << 0 << 5 << QStringList() << six;
-        QSet<QString> weaponsWithBer =
-            WordsOfList(u"Sorted By: Weapons"_s).intersect(WordsWithRunes({u"Ber"_s}));
-        QSet<QString> fiveSocketWeaponsWithBer;
-        for (const QString &label : weaponsWithBer) {
+        // A rune that no base is named after, so that only the rune lines count.
+        QSet<QString> weaponsWithVex =
+            WordsOfList(u"Sorted By: Weapons"_s).intersect(WordsWithRunes({u"Vex"_s}));
+        QSet<QString> fiveSocketWeaponsWithVex;
+        for (const QString &label : weaponsWithVex) {
             if (label.startsWith(u"(5)"_s))
-                fiveSocketWeaponsWithBer << label;
+                fiveSocketWeaponsWithVex << label;
         }
         QTest::newRow("all three")
-            << u"ber"_s << 4 << 4 << QStringList{u"(5) Destruction"_s} << fiveSocketWeaponsWithBer;
+            << u"vex"_s << 4 << 4 << QStringList{u"(5) Destruction"_s} << fiveSocketWeaponsWithVex;
+        // "ber" is a rune and part of the names Berserker Axe and Halberd.
+        QTest::newRow("a rune and base names")
+            << u"ber"_s << 0 << 0 << QStringList{u"(3) Enigma"_s, u"(4) Infinity"_s}
+            << (WordsWithRunes({u"Ber"_s}) | WordsFittingBasesNamed(u"ber"_s));
+        QTest::newRow("a base's whole name")
+            << u"phase blade"_s << 0 << 0 << QStringList{u"(4) Spirit"_s}
+            << WordsFittingBasesNamed(u"Phase Blade"_s);
         QTest::newRow("nothing found")
             << u"no such word anywhere"_s << 0 << 0 << QStringList() << QSet<QString>();
     }
