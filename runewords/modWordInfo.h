@@ -35,6 +35,11 @@ struct RuneWordRecord {
     ItemKinds Kinds;                     // the kind lists of the rune word window it is in
     bool LadderOnly = false;             // made only in ladder games
     QStringList ItemTypes; // the game's item-type codes it may be made in: "tors", "shld"...
+    // The ladder seasons in which the word can be made only in ladder games, first and last
+    // (0: none; a first without a last: from that season on). Only the remastered edition's
+    // words have them; the book's words have none.
+    int FirstLadderSeason = 0;
+    int LastLadderSeason = 0;
 };
 
 // The 79 records, read only.
