@@ -55,8 +55,8 @@ struct WordPlan {
 // those the word takes are spare. Gems are taken to be at hand.
 WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned);
 
-// The plans for all words of the edition, one for each record of EditionRuneWords(edition) and
-// in that order.
+// The plans for all words, one for each record of AllRuneWords() and in that order.
+// For the remastered edition, of EditionRuneWords(Edition::Resurrected) instead.
 std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition = Edition::Classic);
 
 // One line for the planner's list:
