@@ -18,13 +18,15 @@ using namespace TestSupport;
 class TestFront : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void opensBorderlessAndMaximisedWithThePanelHidden()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
+        auto *front = static_cast<frmFront *>(ShowWindow(windows, u"frmFront"_s));
         QVERIFY(front);
         QCOMPARE(front->objectName(), u"frmFront"_s);
         QVERIFY(front->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -55,7 +57,7 @@ private slots:
 
     void layoutStepRunsOnceForTheWindowSize()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
+        auto *front = static_cast<frmFront *>(ShowWindow(windows, u"frmFront"_s));
         auto *panel = Control<QGroupBox>(front, "frmRemote");
         auto *timer = Control<QTimer>(front, "Timer1");
         auto *background = Control<Image>(front, "imgBg");
@@ -84,7 +86,7 @@ private slots:
 
     void panelButtonsInTheirPlaces()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         const struct {
             const char *button;
@@ -116,7 +118,7 @@ private slots:
 
     void tabOrderFollowsThePanel()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QList<QWidget *> expected;
         for (const char *name : {"Command3", "Command5", "Command2", "Command1", "Command7",
@@ -147,24 +149,24 @@ private slots:
         QFETCH(int, modifiers);
         const auto enter = Qt::Key(key);
         const auto held = Qt::KeyboardModifiers(modifiers);
-        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
+        auto *front = static_cast<frmFront *>(ShowWindow(windows, u"frmFront"_s));
         // The panel is hidden during the first half second: Enter does nothing yet.
         QTest::keyClick(front, enter, held);
-        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(!windows.IsLoaded(u"frmGemz"_s));
         QTRY_VERIFY(Control<QGroupBox>(front, "frmRemote")->isVisible());
 
         QTest::keyClick(front, enter, held);
-        QVERIFY(Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(windows.IsLoaded(u"frmGemz"_s));
 
         // A button that holds the focus takes Enter for itself.
         QTest::keyClick(Button(front, "Command9"), enter, held);
-        QVERIFY(Windows::IsLoaded(u"frmHelp"_s));
+        QVERIFY(windows.IsLoaded(u"frmHelp"_s));
         QTest::keyClick(Button(front, "Command6"), enter, held);
-        QVERIFY(Windows::IsLoaded(u"frmNotes"_s));
+        QVERIFY(windows.IsLoaded(u"frmNotes"_s));
         // Held with another modifier it is no Enter press for the window.
-        Windows::Unload(u"frmGemz"_s);
+        windows.Unload(u"frmGemz"_s);
         QTest::keyClick(front, enter, held | Qt::ControlModifier);
-        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(!windows.IsLoaded(u"frmGemz"_s));
     }
 
     void buttonsOpenTheirWindowsOnce_data()
@@ -197,20 +199,20 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(QString, caption);
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QPushButton *control = Control<QPushButton>(front, button);
         QVERIFY(control);
-        QVERIFY(!Windows::IsLoaded(window));
+        QVERIFY(!windows.IsLoaded(window));
         Click(control);
-        QWidget *opened = Windows::Find(window);
+        QWidget *opened = windows.Find(window);
         QVERIFY(opened);
         QVERIFY(opened->isWindow());
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->windowTitle(), caption);
         // Clicked again: the same window, still the only one of its name.
         Click(control);
-        QCOMPARE(Windows::Find(window), opened);
+        QCOMPARE(windows.Find(window), opened);
         QVERIFY(opened->isVisible());
         int count = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -231,7 +233,7 @@ private slots:
     // and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         // Every window loaded; each one seen to as the step unloads it.
         QStringList destroyed;
@@ -239,10 +241,10 @@ private slots:
         for (const Windows::Facts &facts : Windows::Table()) {
             if (facts.reach == Windows::Reach::Start)
                 continue;
-            const QString name = QLatin1String(facts.name);
-            QWidget *window = facts.reach == Windows::Reach::LoadedOnly ? Windows::Load(name)
-                                                                        : Windows::Show(name);
-            QVERIFY2(window, facts.name);
+            const QString name = facts.Name();
+            QWidget *window =
+                facts.reach == Windows::Reach::LoadedOnly ? windows.Load(name) : windows.Show(name);
+            QVERIFY2(window, qPrintable(name));
             connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
         }
         Click(Button(front, "Command7"));
@@ -253,14 +255,14 @@ private slots:
         const QStringList unloaded = Windows::MinimiseStepUnloads();
         QCOMPARE(destroyed, unloaded);
         for (const Windows::Facts &facts : Windows::Table()) {
-            const QString name = QLatin1String(facts.name);
-            QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
+            const QString name = facts.Name();
+            QCOMPARE(windows.IsLoaded(name), !unloaded.contains(name));
             // What stays open stays in view.
             if (!unloaded.contains(name) && facts.reach != Windows::Reach::Start)
-                QVERIFY2(Windows::Find(name)->isVisible(), facts.name);
+                QVERIFY2(windows.Find(name)->isVisible(), qPrintable(name));
         }
-        QVERIFY(Windows::Find(u"frmMerc"_s)->isVisible());
-        QVERIFY(Windows::Find(u"frmHelp"_s)->isVisible());
+        QVERIFY(windows.Find(u"frmMerc"_s)->isVisible());
+        QVERIFY(windows.Find(u"frmHelp"_s)->isVisible());
 
         // A state change alone does not take the entry away: while a window manager works
         // through the minimise request, the window may be reported restored for a moment.
@@ -275,9 +277,9 @@ private slots:
 
     void exitEndsTheProgramAtOnce()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
-        Windows::Show(u"frmHelp"_s);
+        windows.Show(u"frmHelp"_s);
         QPushButton *exit = Button(front, "Command8");
         QVERIFY(exit);
         QEventLoop loop;

@@ -43,9 +43,11 @@ const QStringList &TypeListEntries()
 class TestRuneWordCatalogue : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void workedExamplesAreExact_data()
     {
