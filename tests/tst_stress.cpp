@@ -486,7 +486,7 @@ bool Session::exitProgram()
     });
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&deadline, &QTimer::timeout, &deadline, [] { QCoreApplication::exit(1); });
     deadline.start(5000);
     const int status = QCoreApplication::exec();
     deadline.stop();
