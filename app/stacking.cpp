@@ -22,8 +22,9 @@ void Stacking::Shown(QWidget *window)
 void Stacking::Activated(QWidget *window)
 {
     // An activation the program asked for before another show: the toolkit may still report it
-    // after that show, and it must not put the older window back on top.
-    if (pending_ && pending_ != window)
+    // after that show, and it must not put the older window back on top. A shown window closed
+    // since will never be active: nothing is waited for then.
+    if (pending_ && pending_ != window && pending_->isVisible())
         return;
     pending_ = nullptr;
     PutOnTop(window);

@@ -24,8 +24,9 @@ public:
 
     // The program has shown the window and asked the desktop to activate it: it is raised now and
     // stays on top until something else comes above it. Until the desktop reports that very
-    // window active, or the user presses a key or a mouse button, activations reported for other
-    // windows are late reports of what happened before, and change nothing.
+    // window active, or the user presses a key or a mouse button, or the window is closed,
+    // activations reported for other windows are late reports of what happened before, and
+    // change nothing.
     void Shown(QWidget *window);
 
     // The desktop reports the window active (the user clicked it or picked it in a taskbar): the

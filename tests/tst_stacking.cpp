@@ -150,6 +150,22 @@ private slots:
         QCOMPARE(desk.pressOn(front), (QStringList{u"runes"_s, u"help"_s, u"gems"_s}));
     }
 
+    // A shown window closed before the desktop reported it active will never be: the next
+    // activation report is the desktop's answer to the close, and counts.
+    void closingTheShownWindowEndsTheWait()
+    {
+        Desk desk;
+        QWidget *front = desk.make(u"front"_s);
+        QWidget *runes = desk.make(u"runes"_s);
+        QWidget *gems = desk.make(u"gems"_s);
+        desk.showInOrder({front, runes, gems});
+        QCOMPARE(desk.stacking.PendingActivation(), gems);
+        gems->hide();
+        desk.stacking.Activated(front);
+        QCOMPARE(desk.order(), (QStringList{u"runes"_s, u"gems"_s, u"front"_s}));
+        QCOMPARE(desk.pressOn(front), QStringList{u"runes"_s});
+    }
+
     // After the program shows a window, the toolkit may still report an activation it asked for
     // earlier (or the click that led to the show): until the shown window is reported active,
     // such a report must not put the older window back on top.
