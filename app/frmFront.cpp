@@ -43,10 +43,11 @@ constexpr int kPanelWidthTw = 2295;
 
 } // namespace
 
-frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120, Border::None)
+frmFront::frmFront(Windows::Registry &windows)
+    : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120, Border::None), windows_(windows)
 {
     setWindowIcon(BookIcon());
-    setTaskbarEntry(false);
+    showInTaskbar(false);
     // Every press anywhere on the screen, whichever control it lands on, passes here first.
     winId();
     windowHandle()->installEventFilter(this);
@@ -124,13 +125,13 @@ frmFront::frmFront() : Form("frmFront", u"Varnholm Encyclopedia"_s, 12135, 9120,
     setTabOrder(versionButton, helpButton);
 
     connect(layoutTimer, &QTimer::timeout, this, &frmFront::LayoutStep);
-    connect(runesButton, &QPushButton::clicked, this, [] { Windows::Show<frmMain>(); });
-    connect(runeWordsButton, &QPushButton::clicked, this, [] { Windows::Show<frmRuneWord>(); });
-    connect(gemsButton, &QPushButton::clicked, this, [] { Windows::Show<frmGemz>(); });
-    connect(upgradeButton, &QPushButton::clicked, this, [] { Windows::Show<frmUp>(); });
-    connect(mercenariesButton, &QPushButton::clicked, this, [] { Windows::Show<frmMerc>(); });
-    connect(versionButton, &QPushButton::clicked, this, [] { Windows::Show<frmNotes>(); });
-    connect(helpButton, &QPushButton::clicked, this, [] { Windows::Show<frmHelp>(); });
+    connect(runesButton, &QPushButton::clicked, this, [this] { windows_.Show<frmMain>(); });
+    connect(runeWordsButton, &QPushButton::clicked, this, [this] { windows_.Show<frmRuneWord>(); });
+    connect(gemsButton, &QPushButton::clicked, this, [this] { windows_.Show<frmGemz>(); });
+    connect(upgradeButton, &QPushButton::clicked, this, [this] { windows_.Show<frmUp>(); });
+    connect(mercenariesButton, &QPushButton::clicked, this, [this] { windows_.Show<frmMerc>(); });
+    connect(versionButton, &QPushButton::clicked, this, [this] { windows_.Show<frmNotes>(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { windows_.Show<frmHelp>(); });
     connect(minimiseButton, &QPushButton::clicked, this, &frmFront::MinimiseStep);
     connect(exitButton, &QPushButton::clicked, this, [] { Windows::EndProgram(); });
 
@@ -187,13 +188,13 @@ void frmFront::MinimiseStep()
     // Without a taskbar entry a minimised window could not be brought back on most desktops:
     // it gets one for as long as it stays minimised.
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
-    setTaskbarEntry(true);
+    showInTaskbar(true);
 
     for (const QString &name : Windows::MinimiseStepUnloads())
-        Windows::Unload(name);
+        windows_.Unload(name);
 }
 
-void frmFront::setTaskbarEntry(bool shown)
+void frmFront::showInTaskbar(bool shown)
 {
     taskbarEntry_ = shown;
     SetTaskbarEntry(this, shown);
@@ -203,7 +204,7 @@ void frmFront::keepBelowTheOthers()
 {
     // The front screen covers the whole screen, and the window manager raises it whenever it is
     // clicked or activated: the reference windows go back above it at once, in their order.
-    Windows::RaiseAllAbove(this);
+    windows_.RaiseAllAbove(this);
 }
 
 bool frmFront::eventFilter(QObject *watched, QEvent *event)
@@ -223,7 +224,7 @@ void frmFront::changeEvent(QEvent *event)
     // request, the toolkit may report the window as restored for a moment (openbox rewrites the
     // window's state when its taskbar state changes).
     if (taskbarEntry_)
-        setTaskbarEntry(false);
+        showInTaskbar(false);
     keepBelowTheOthers();
 }
 

@@ -10,11 +10,15 @@ class QGroupBox;
 class QPushButton;
 class QScreen;
 class QTimer;
+namespace Windows {
+class Registry;
+}
 
 class frmFront : public Form {
     Q_OBJECT
 public:
-    frmFront();
+    // Opens the other windows through the program's registry.
+    explicit frmFront(Windows::Registry &windows);
 
     // Whether the front screen asks for a taskbar entry: only while it is minimised.
     bool HasTaskbarEntry() const { return taskbarEntry_; }
@@ -38,7 +42,7 @@ private:
     // The minimise button: minimises the front screen and unloads the windows that belong to a
     // session.
     void MinimiseStep();
-    void setTaskbarEntry(bool shown);
+    void showInTaskbar(bool shown);
     void keepBelowTheOthers();
 
     // From the bottom of the stacking order up; the object names in quotes.
@@ -56,6 +60,7 @@ private:
     QTimer *layoutTimer;            // "Timer1"
     QPushButton *versionButton;     // "Command6", "Version 1.0"
 
+    Windows::Registry &windows_;
     bool taskbarEntry_ = true;
     QMetaObject::Connection screenSize_; // the size of the screen it is on
 };

@@ -15,8 +15,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Platform::SetDialogsOverFront(Platform::NeedsDialogsOverFront(QGuiApplication::platformName()));
     SetUpApplication();
-    Windows::Show<frmFront>();
+    Windows::Registry windows;
+    windows.Show<frmFront>();
     const int status = QApplication::exec();
-    Windows::UnloadAll();
+    windows.UnloadAll();
     return status;
 }

@@ -15,9 +15,7 @@
 #include "upgrade/frmUp.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWindow>
 
 #include <algorithm>
@@ -25,103 +23,52 @@
 namespace Windows {
 namespace {
 
-template <class W> QWidget *Make() { return new W; }
+template <class W> QWidget *Make(Registry &) { return new W; }
 
 // The one table of the program's windows.
 const QList<Facts> kTable{
-    {"frmFront", &frmFront::staticMetaObject, Reach::Start, 0, &Make<frmFront>},
-    {"frmMain", &frmMain::staticMetaObject, Reach::User, 3, &Make<frmMain>},
-    {"frmRuneWord", &frmRuneWord::staticMetaObject, Reach::User, 5,
-     []() -> QWidget * {
+    {&frmFront::staticMetaObject, Reach::Start, 0,
+     [](Registry &windows) -> QWidget * { return new frmFront(windows); }},
+    {&frmMain::staticMetaObject, Reach::User, 3, &Make<frmMain>},
+    {&frmRuneWord::staticMetaObject, Reach::User, 5,
+     [](Registry &windows) -> QWidget * {
          auto *words = new frmRuneWord;
-         QObject::connect(words, &frmRuneWord::rulesRequested, [] { Show<frmBuild>(); });
+         QObject::connect(words, &frmRuneWord::rulesRequested, &windows,
+                          [&windows] { windows.Show<frmBuild>(); });
          return words;
      }},
-    {"frmGemz", &frmGemz::staticMetaObject, Reach::User, 2, &Make<frmGemz>},
-    {"frmMerc", &frmMerc::staticMetaObject, Reach::User, 0, &Make<frmMerc>},
-    {"frmHelp", &frmHelp::staticMetaObject, Reach::User, 0, &Make<frmHelp>},
-    {"frmNotes", &frmNotes::staticMetaObject, Reach::User, 7, &Make<frmNotes>},
-    {"frmBuild", &frmBuild::staticMetaObject, Reach::User, 1, &Make<frmBuild>},
+    {&frmGemz::staticMetaObject, Reach::User, 2, &Make<frmGemz>},
+    {&frmMerc::staticMetaObject, Reach::User, 0, &Make<frmMerc>},
+    {&frmHelp::staticMetaObject, Reach::User, 0, &Make<frmHelp>},
+    {&frmNotes::staticMetaObject, Reach::User, 7, &Make<frmNotes>},
+    {&frmBuild::staticMetaObject, Reach::User, 1, &Make<frmBuild>},
     // The bank is loaded hidden with the guide, and stays.
-    {"frmUp", &frmUp::staticMetaObject, Reach::NotOffered, 6,
-     []() -> QWidget * { return new frmUp(*Load<frmPics>()); }},
-    {"frmPics", &frmPics::staticMetaObject, Reach::LoadedOnly, 4, &Make<frmPics>},
-    {"frmCube", &frmCube::staticMetaObject, Reach::NotOffered, 0, &Make<frmCube>},
-    {"frmPlanner", &frmPlanner::staticMetaObject, Reach::User, 0, &Make<frmPlanner>},
+    {&frmUp::staticMetaObject, Reach::NotOffered, 6,
+     [](Registry &windows) -> QWidget * { return new frmUp(*windows.Load<frmPics>()); }},
+    {&frmPics::staticMetaObject, Reach::LoadedOnly, 4, &Make<frmPics>},
+    {&frmCube::staticMetaObject, Reach::NotOffered, 0, &Make<frmCube>},
+    {&frmPlanner::staticMetaObject, Reach::User, 0, &Make<frmPlanner>},
 };
 
-// The loaded windows, by name.
-QHash<QString, QPointer<QWidget>> &Loaded()
-{
-    static QHash<QString, QPointer<QWidget>> loaded;
-    return loaded;
-}
-
-// The facts of the window of that name; nullptr, with a warning, for a name that is no window's.
-const Facts *FactsOf(const QString &name)
+const Facts *FactsOf(const QMetaObject &type)
 {
     for (const Facts &facts : kTable) {
-        if (name == QLatin1String(facts.name))
+        if (facts.type == &type)
             return &facts;
     }
-    qWarning("no window named \"%s\"", qPrintable(name));
+    qWarning("%s is no window of the program", type.className());
     return nullptr;
 }
 
-bool Known(const QString &name) { return FactsOf(name) != nullptr; }
-
-// Bottom first. Closed windows drop out by themselves.
-QList<QPointer<QWidget>> &Stacking()
+// The class of the window of that name; nullptr, with a warning, for a name that is no window's.
+const QMetaObject *TypeNamed(const QString &name)
 {
-    static QList<QPointer<QWidget>> stacking;
-    return stacking;
-}
-
-void PutOnTop(QWidget *window)
-{
-    QList<QPointer<QWidget>> &stacking = Stacking();
-    stacking.removeIf([window](const QPointer<QWidget> &w) { return !w || w == window; });
-    stacking.append(window);
-}
-
-// The window the program last asked the desktop to activate, until the desktop has done so. The
-// toolkit may still report an earlier activation after that request, and that one must not put
-// an older window back on top; a request the desktop never grants is forgotten after a second.
-struct PendingActivation {
-    QPointer<QWidget> window;
-    QElapsedTimer since;
-
-    bool outdates(const QWidget *activated) const
-    {
-        return window && window != activated && since.isValid() && since.elapsed() < 1000;
+    for (const Facts &facts : kTable) {
+        if (facts.Name() == name)
+            return facts.type;
     }
-};
-
-PendingActivation &Pending()
-{
-    static PendingActivation pending;
-    return pending;
-}
-
-// The desktop activates a window when the user clicks it or picks it in the taskbar; the window
-// manager raises it then.
-void FollowActivation()
-{
-    static const bool following =
-        qGuiApp && QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp,
-                                    [](QWindow *focus) {
-                                        if (!focus)
-                                            return;
-                                        for (const QPointer<QWidget> &window : Loaded()) {
-                                            if (!window || window->windowHandle() != focus)
-                                                continue;
-                                            if (Pending().outdates(window))
-                                                return;
-                                            Pending().window = nullptr;
-                                            PutOnTop(window);
-                                        }
-                                    });
-    Q_UNUSED(following);
+    qWarning("no window named \"%s\"", qPrintable(name));
+    return nullptr;
 }
 
 } // namespace
@@ -132,7 +79,7 @@ QStringList Names()
 {
     QStringList names;
     for (const Facts &facts : kTable)
-        names << QLatin1String(facts.name);
+        names << facts.Name();
     return names;
 }
 
@@ -141,15 +88,15 @@ QStringList Names(Reach reach)
     QStringList names;
     for (const Facts &facts : kTable) {
         if (facts.reach == reach)
-            names << QLatin1String(facts.name);
+            names << facts.Name();
     }
     return names;
 }
 
 Reach ReachOf(const QString &name)
 {
-    const Facts *facts = FactsOf(name);
-    return facts ? facts->reach : Reach::NotOffered;
+    const QMetaObject *type = TypeNamed(name);
+    return type ? FactsOf(*type)->reach : Reach::NotOffered;
 }
 
 QStringList MinimiseStepUnloads()
@@ -163,96 +110,114 @@ QStringList MinimiseStepUnloads()
               [](const Facts *a, const Facts *b) { return a->minimiseOrder < b->minimiseOrder; });
     QStringList names;
     for (const Facts *facts : unloaded)
-        names << QLatin1String(facts->name);
+        names << facts->Name();
     return names;
 }
 
-QString NameOf(const QMetaObject &type)
+void EndProgram() { QCoreApplication::exit(0); }
+
+Registry::Registry() : stacking_([](QWidget *window) { window->raise(); })
 {
-    for (const Facts &facts : kTable) {
-        if (facts.type == &type)
-            return QLatin1String(facts.name);
-    }
-    qWarning("%s is no window of the program", type.className());
-    return {};
+    // The desktop activates a window when the user clicks it or picks it in the taskbar; the
+    // window manager raises it then.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
+        if (!focus)
+            return;
+        for (const QPointer<QWidget> &window : std::as_const(loaded_)) {
+            if (window && window->windowHandle() == focus)
+                stacking_.Activated(window);
+        }
+    });
 }
 
-QWidget *Load(const QString &name)
+Registry::~Registry() { UnloadAll(); }
+
+QWidget *Registry::Load(const QMetaObject &type)
 {
-    const Facts *facts = FactsOf(name);
+    const Facts *facts = FactsOf(type);
     if (!facts)
         return nullptr;
-    QPointer<QWidget> &window = Loaded()[name];
-    if (!window) {
-        window = facts->create();
-        // Natively on Wayland only a transient dialog of the front screen stays above it.
-        const bool overFront = facts->reach == Reach::User || facts->reach == Reach::NotOffered;
-        if (overFront && Platform::DialogsOverFront()) {
-            if (QWidget *front = Find<frmFront>())
-                Platform::MakeDialogOfFront(window, front);
-        }
-        if (auto *form = qobject_cast<Form *>(window.data())) {
-            // Its close box unloads it: it counts as unloaded at once.
-            QObject::connect(form, &Form::unloaded, form, [name](QWidget *closed) {
-                if (Loaded().value(name) == closed)
-                    Loaded().remove(name);
-            });
-            // Ctrl+F in any window finds rune words in the planner.
-            QObject::connect(form, &Form::findRequested, form, [] { Show<frmPlanner>(); });
-        }
+    if (QWidget *loaded = loaded_.value(&type))
+        return loaded;
+    // Made before it is entered: making one window may load another (the guide loads the bank).
+    QWidget *window = facts->create(*this);
+    loaded_.insert(&type, window);
+    // Natively on Wayland only a transient dialog of the front screen stays above it.
+    const bool overFront = facts->reach == Reach::User || facts->reach == Reach::NotOffered;
+    if (overFront && Platform::DialogsOverFront()) {
+        if (QWidget *front = Find<frmFront>())
+            Platform::MakeDialogOfFront(window, front);
+    }
+    if (window->objectName() != facts->Name())
+        qWarning("the window of class %s is named %s", type.className(),
+                 qPrintable(window->objectName()));
+    if (auto *form = qobject_cast<Form *>(window)) {
+        // Its close box unloads it: it counts as unloaded at once.
+        connect(form, &Form::unloaded, this, [this, &type](QWidget *closed) {
+            if (loaded_.value(&type) == closed)
+                loaded_.remove(&type);
+        });
+        // Ctrl+F in any window finds rune words in the planner.
+        connect(form, &Form::findRequested, this, [this] { Show<frmPlanner>(); });
     }
     return window;
 }
 
-QWidget *Show(const QString &name)
+QWidget *Registry::Show(const QMetaObject &type)
 {
-    QWidget *window = Load(name);
+    QWidget *window = Load(type);
     if (!window)
         return nullptr;
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    window->raise();
+    stacking_.Shown(window);
     window->activateWindow();
-    FollowActivation();
-    Pending().window = window;
-    Pending().since.start();
-    PutOnTop(window);
     return window;
 }
 
-void Unload(const QString &name)
+QWidget *Registry::Find(const QMetaObject &type) const
 {
-    if (!Known(name))
-        return;
-    delete Loaded().take(name).data();
-}
-
-bool IsLoaded(const QString &name) { return Find(name) != nullptr; }
-
-QWidget *Find(const QString &name)
-{
-    if (!Known(name))
+    if (!FactsOf(type))
         return nullptr;
-    return Loaded().value(name).data();
+    return loaded_.value(&type).data();
 }
 
-void UnloadAll()
+void Registry::Unload(const QMetaObject &type)
+{
+    if (!FactsOf(type))
+        return;
+    delete loaded_.take(&type).data();
+}
+
+QWidget *Registry::Show(const QString &name)
+{
+    const QMetaObject *type = TypeNamed(name);
+    return type ? Show(*type) : nullptr;
+}
+
+QWidget *Registry::Load(const QString &name)
+{
+    const QMetaObject *type = TypeNamed(name);
+    return type ? Load(*type) : nullptr;
+}
+
+QWidget *Registry::Find(const QString &name) const
+{
+    const QMetaObject *type = TypeNamed(name);
+    return type ? Find(*type) : nullptr;
+}
+
+void Registry::Unload(const QString &name)
+{
+    if (const QMetaObject *type = TypeNamed(name))
+        Unload(*type);
+}
+
+void Registry::UnloadAll()
 {
     for (const Facts &facts : kTable)
-        delete Loaded().take(QLatin1String(facts.name)).data();
-}
-
-void EndProgram() { QCoreApplication::exit(0); }
-
-void RaiseAllAbove(QWidget *bottom)
-{
-    // A copy: raising a window may report an activation that reorders the list.
-    const QList<QPointer<QWidget>> stacking = Stacking();
-    for (QWidget *window : stacking) {
-        if (window && window != bottom && window->isVisible() && !window->isMinimized())
-            window->raise();
-    }
+        delete loaded_.take(facts.type).data();
 }
 
 } // namespace Windows

@@ -28,6 +28,8 @@ Form::Form(const char *name, const QString &caption, int clientWidthTw, int clie
     setWindowTitle(caption);
     setAccessibleName(caption);
     setFont(DefaultDialogFont());
+    // Closed, by its close box or otherwise, the window is destroyed right after.
+    setAttribute(Qt::WA_DeleteOnClose);
     auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(find, &QShortcut::activated, this, &Form::findRequested);
 
@@ -62,10 +64,10 @@ Form::Form(const char *name, const QString &caption, int clientWidthTw, int clie
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The close box unloads the window: it is forgotten at once and destroyed right after.
+    // The close box unloads the window: it is forgotten at once, and the toolkit destroys it
+    // right after (WA_DeleteOnClose).
     event->accept();
     emit unloaded(this);
-    deleteLater();
 }
 
 void SetUpFormAccessibility() { QAccessible::installFactory(&FormAccessible); }

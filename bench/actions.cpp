@@ -107,10 +107,10 @@ bool UntilPainted(const QString &name, const std::function<void()> &step)
     return watch.painted;
 }
 
-QWidget *Open(const QString &name)
+QWidget *Open(Windows::Registry &windows, const QString &name)
 {
     QWidget *window = nullptr;
-    UntilPainted(name, [&] { window = Windows::Show(name); });
+    UntilPainted(name, [&] { window = windows.Show(name); });
     return window;
 }
 
@@ -141,19 +141,19 @@ void MeasureAction(const char *key, int reps, const std::function<void(int)> &pr
     std::fflush(stdout);
 }
 
-void MeasureOpen(const QString &name, int reps)
+void MeasureOpen(Windows::Registry &windows, const QString &name, int reps)
 {
     std::vector<qint64> samples;
     qint64 first = 0;
     for (int i = 0; i < reps; ++i) {
         const qint64 start = Now();
-        Check(Open(name) != nullptr, "window opens");
+        Check(Open(windows, name) != nullptr, "window opens");
         const qint64 elapsed = Now() - start;
         if (i == 0)
             first = elapsed;
         else
             samples.push_back(elapsed);
-        Windows::Unload(name);
+        windows.Unload(name);
         QCoreApplication::processEvents();
     }
     const Summary summary = Summarise(samples);
@@ -181,9 +181,9 @@ void MeasureBuilder(const char *key, int reps, int items, const std::function<qs
 }
 
 // A count typed into the planner: every word's plan made again and the list filled again.
-void PlannerCounts(int reps)
+void PlannerCounts(Windows::Registry &windows, int reps)
 {
-    QWidget *window = Open(u"frmPlanner"_s);
+    QWidget *window = Open(windows, u"frmPlanner"_s);
     auto *list = Control<QTreeWidget>(window, "lstResults");
     std::vector<QSpinBox *> counts;
     for (int rune = 1; rune <= RuneCount; ++rune)
@@ -197,12 +197,12 @@ void PlannerCounts(int reps)
         },
         [&](int i) { QTest::keyClick(box(i), char('1' + i % 9)); });
     Check(list->topLevelItemCount() == int(AllRuneWords().size()), "the planner lists every word");
-    Windows::Unload(u"frmPlanner"_s);
+    windows.Unload(u"frmPlanner"_s);
 }
 
-void RuneClicks(int reps)
+void RuneClicks(Windows::Registry &windows, int reps)
 {
-    QWidget *window = Open(u"frmMain"_s);
+    QWidget *window = Open(windows, u"frmMain"_s);
     std::vector<QWidget *> images;
     for (const RuneEntry &entry : AllRunes())
         images.push_back(Control<QWidget>(window, ("img" + entry.Name.toLatin1()).constData()));
@@ -214,12 +214,12 @@ void RuneClicks(int reps)
         [&](int i) { Click(images[static_cast<std::size_t>(rune(i))]); });
     Check(info->toPlainText() == CrlfToLf(RuneInfoText(AllRunes()[rune(reps - 1)])),
           "rune click shows the rune's text");
-    Windows::Unload(u"frmMain"_s);
+    windows.Unload(u"frmMain"_s);
 }
 
-void RuneWordClicks(int reps)
+void RuneWordClicks(Windows::Registry &windows, int reps)
 {
-    QWidget *window = Open(u"frmRuneWord"_s);
+    QWidget *window = Open(windows, u"frmRuneWord"_s);
     auto *list = Control<QListWidget>(window, "lstWordList");
     auto *info = Control<QTextEdit>(window, "txtInfo");
 
@@ -264,12 +264,12 @@ void RuneWordClicks(int reps)
         "runeword_click", reps, [&](int) { Click(list->viewport(), otherPoint); },
         [&](int) { Click(list->viewport(), targetPoint); });
     Check(info->toPlainText() == CrlfToLf(InfoText(*longest)), "word click shows its text");
-    Windows::Unload(u"frmRuneWord"_s);
+    windows.Unload(u"frmRuneWord"_s);
 }
 
-void SortChoices(int reps)
+void SortChoices(Windows::Registry &windows, int reps)
 {
-    QWidget *window = Open(u"frmRuneWord"_s);
+    QWidget *window = Open(windows, u"frmRuneWord"_s);
     auto *combo = Control<QComboBox>(window, "cmbSorted");
     auto *list = Control<QListWidget>(window, "lstWordList");
 
@@ -306,12 +306,12 @@ void SortChoices(int reps)
         shown << list->item(i)->text();
     Check(combo->view()->isVisible() == false, "the drop-down closes");
     Check(shown == *WordListFor(socketsEntry), "the Sockets list is shown");
-    Windows::Unload(u"frmRuneWord"_s);
+    windows.Unload(u"frmRuneWord"_s);
 }
 
-void GemClicks(int reps)
+void GemClicks(Windows::Registry &windows, int reps)
 {
-    QWidget *window = Open(u"frmGemz"_s);
+    QWidget *window = Open(windows, u"frmGemz"_s);
     std::vector<QWidget *> cells;
     for (int cell = 1; cell <= GemCount; ++cell)
         cells.push_back(Control<QWidget>(window, ("Label" + QByteArray::number(cell)).constData()));
@@ -323,12 +323,12 @@ void GemClicks(int reps)
         [&](int i) { Click(cells[static_cast<std::size_t>(i % GemCount)]); });
     const GemEntry &last = AllGems()[static_cast<std::size_t>((reps - 1) % GemCount)];
     Check(name->text() == last.Name && armor->text() == last.Armor, "gem click shows the gem");
-    Windows::Unload(u"frmGemz"_s);
+    windows.Unload(u"frmGemz"_s);
 }
 
-void MercClicks(int reps)
+void MercClicks(Windows::Registry &windows, int reps)
 {
-    QWidget *window = Open(u"frmMerc"_s);
+    QWidget *window = Open(windows, u"frmMerc"_s);
     const int count = static_cast<int>(AllMercs().size());
     std::vector<QWidget *> portraits;
     for (int i = 1; i <= count; ++i)
@@ -342,7 +342,7 @@ void MercClicks(int reps)
     Check(info->toPlainText() ==
               CrlfToLf(AllMercs()[static_cast<std::size_t>((reps - 1) % count)].Info),
           "mercenary click shows the text");
-    Windows::Unload(u"frmMerc"_s);
+    windows.Unload(u"frmMerc"_s);
 }
 
 // The offscreen platform cannot raise windows or grab the keyboard and says so each time a
@@ -365,6 +365,7 @@ int main(int argc, char *argv[])
     defaultHandler = qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    Windows::Registry windows;
 
     int reps = 3000;
     const QStringList arguments = QCoreApplication::arguments();
@@ -375,19 +376,19 @@ int main(int argc, char *argv[])
     // The front screen comes first, as in the program: what the toolkit sets up once (the
     // fonts above all) is then paid, and the first opening of each window shows what that
     // window itself costs the first time.
-    Open(u"frmFront"_s);
+    Open(windows, u"frmFront"_s);
     // Then every other window but the picture bank, which is never shown.
-    const QStringList windows =
+    const QStringList others =
         Windows::Names(Windows::Reach::User) + Windows::Names(Windows::Reach::NotOffered);
-    for (const QString &name : windows)
-        MeasureOpen(name, std::max(2, reps / 60));
+    for (const QString &name : others)
+        MeasureOpen(windows, name, std::max(2, reps / 60));
 
-    RuneClicks(reps);
-    RuneWordClicks(reps);
-    SortChoices(reps);
-    GemClicks(reps);
-    MercClicks(reps);
-    PlannerCounts(reps);
+    RuneClicks(windows, reps);
+    RuneWordClicks(windows, reps);
+    SortChoices(windows, reps);
+    GemClicks(windows, reps);
+    MercClicks(windows, reps);
+    PlannerCounts(windows, reps);
 
     MeasureBuilder("RuneInfoText", reps, RuneCount, [] {
         qsizetype size = 0;
@@ -431,6 +432,6 @@ int main(int argc, char *argv[])
         return static_cast<qsizetype>(BasesFor(record).size());
     });
 
-    Windows::UnloadAll();
+    windows.UnloadAll();
     return failed ? 1 : 0;
 }

@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     Bench::Report("main_ns", Bench::MonotonicNs());
     QApplication app(argc, argv);
     SetUpApplication();
+    Windows::Registry windows;
     Bench::Report("app_ns", Bench::MonotonicNs());
     Bench::Watchdog(20000);
     const bool allWindows = QCoreApplication::arguments().contains(u"--all-windows"_s);
@@ -81,7 +82,7 @@ int main(int argc, char *argv[])
             Bench::Report(key.constData(), Bench::ResidentKiB());
             QTimer::singleShot(0, openNext);
         });
-        Windows::Show(name);
+        windows.Show(name);
     };
     const auto openEveryWindow = [&] {
         toOpen = UserWindows();
@@ -120,7 +121,7 @@ int main(int argc, char *argv[])
         }
     });
 
-    QWidget *front = Windows::Show(u"frmFront"_s);
+    QWidget *front = windows.Show(u"frmFront"_s);
     Bench::Report("shown_ns", Bench::MonotonicNs());
     panel = front ? front->findChild<QWidget *>(u"frmRemote"_s) : nullptr;
     if (!panel) {
@@ -131,7 +132,7 @@ int main(int argc, char *argv[])
 
     const int status = QApplication::exec();
     panel->removeEventFilter(&panelShown);
-    Windows::UnloadAll();
+    windows.UnloadAll();
     delete all;
     delete up;
     return status;

@@ -10,9 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace TestSupport {
 
-QWidget *ShowWindow(const QString &name)
+QWidget *ShowWindow(Windows::Registry &windows, const QString &name)
 {
-    QWidget *window = Windows::Show(name);
+    QWidget *window = windows.Show(name);
     if (window && !QTest::qWaitForWindowExposed(window))
         qWarning("window %s was not exposed", qPrintable(name));
     return window;
@@ -35,9 +35,9 @@ void RestoreFromTaskbar(QWidget *window)
         qWarning("window %s did not become active", qPrintable(window->objectName()));
 }
 
-frmFront *ShowFrontWithPanel()
+frmFront *ShowFrontWithPanel(Windows::Registry &windows)
 {
-    auto *front = Windows::Show<frmFront>();
+    auto *front = windows.Show<frmFront>();
     if (!front || !QTest::qWaitForWindowExposed(front))
         qWarning("the front screen was not exposed");
     auto *panel = front ? front->findChild<QWidget *>(u"frmRemote"_s) : nullptr;

@@ -14,11 +14,14 @@
 class QComboBox;
 class QListWidget;
 class frmFront;
+namespace Windows {
+class Registry;
+}
 
 namespace TestSupport {
 
 // Opens a window through the same path the program uses and waits until it is shown.
-QWidget *ShowWindow(const QString &name);
+QWidget *ShowWindow(Windows::Registry &windows, const QString &name);
 
 // A control of a window, found by its object name; fails the test when it is missing.
 template <class T> T *Control(const QObject *window, const char *name)
@@ -53,7 +56,7 @@ inline QPushButton *Button(const QObject *window, const char *name)
 void RestoreFromTaskbar(QWidget *window);
 
 // The front screen as the program starts it, once its navigation panel shows (half a second).
-frmFront *ShowFrontWithPanel();
+frmFront *ShowFrontWithPanel(Windows::Registry &windows);
 
 // A left click at the centre of a widget (or at a point of it).
 void Click(QWidget *widget);

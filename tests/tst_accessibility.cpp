@@ -23,10 +23,10 @@ using namespace TestSupport;
 namespace {
 
 // The picture bank is only ever loaded hidden; every other window is shown as the user sees it.
-QWidget *OpenWindow(const QString &name)
+QWidget *OpenWindow(Windows::Registry &windows, const QString &name)
 {
-    return Windows::ReachOf(name) == Windows::Reach::LoadedOnly ? Windows::Load(name)
-                                                                : ShowWindow(name);
+    return Windows::ReachOf(name) == Windows::Reach::LoadedOnly ? windows.Load(name)
+                                                                : ShowWindow(windows, name);
 }
 
 // Every accessible interface under the window's, by the object it stands for.
@@ -145,16 +145,18 @@ QList<std::pair<QString, QStringList>> TabStopNames()
 class TestAccessibility : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void everyWindowHasAName()
     {
         const QStringList names = Windows::Names();
         QVERIFY(!names.isEmpty());
         for (const QString &name : names) {
-            QWidget *window = OpenWindow(name);
+            QWidget *window = OpenWindow(windows, name);
             QVERIFY2(window, qPrintable(name));
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(window);
             QVERIFY2(node && node->isValid(), qPrintable(name));
@@ -195,7 +197,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, accessibleName);
 
-        QWidget *form = OpenWindow(window);
+        QWidget *form = OpenWindow(windows, window);
         QVERIFY(form);
         QCOMPARE(form->windowTitle(), caption);
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(form);
@@ -229,7 +231,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, clickablePictures);
 
-        QWidget *form = OpenWindow(window);
+        QWidget *form = OpenWindow(windows, window);
         QVERIFY(form);
         const QHash<QObject *, QAccessibleInterface *> tree = AccessibilityTree(form);
 
@@ -295,7 +297,7 @@ private slots:
         QFETCH(QString, shownIn);
         QFETCH(QString, shown);
 
-        QWidget *form = OpenWindow(window);
+        QWidget *form = OpenWindow(windows, window);
         QVERIFY(form);
         auto *picture = form->findChild<QWidget *>(control);
         QVERIFY(picture);
@@ -336,7 +338,7 @@ private slots:
         QFETCH(QString, shownIn);
         QFETCH(QStringList, entries);
 
-        QWidget *form = OpenWindow(window);
+        QWidget *form = OpenWindow(windows, window);
         QVERIFY(form);
         auto *label = Control<QLabel>(form, shownIn);
         QVERIFY(label);
@@ -373,7 +375,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, names);
 
-        QWidget *form = OpenWindow(window);
+        QWidget *form = OpenWindow(windows, window);
         QVERIFY(form);
         if (window == QLatin1String("frmFront"))
             QTRY_VERIFY(Control<QWidget>(form, "frmRemote")->isVisible());
@@ -404,7 +406,7 @@ private slots:
     // Labels that show text are announced by their text, as it changes.
     void textLabelsAreReadByTheirText()
     {
-        QWidget *form = OpenWindow(u"frmGemz"_s);
+        QWidget *form = OpenWindow(windows, u"frmGemz"_s);
         QVERIFY(form);
         auto *name = Control<QLabel>(form, "lblName");
         QVERIFY(name);

@@ -35,10 +35,10 @@ struct Cube {
     explicit operator bool() const { return window && list && sort && text && heading; }
 };
 
-Cube ShowCube()
+Cube ShowCube(Windows::Registry &windows)
 {
     Cube cube;
-    cube.window = static_cast<frmCube *>(ShowWindow(u"frmCube"_s));
+    cube.window = static_cast<frmCube *>(ShowWindow(windows, u"frmCube"_s));
     cube.list = Control<QListWidget>(cube.window, "lstRecipies");
     cube.sort = Control<QComboBox>(cube.window, "cmbSort");
     cube.text = Control<QTextEdit>(cube.window, "txtRecipie");
@@ -51,9 +51,11 @@ Cube ShowCube()
 class TestCube : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     // ---- the data
 
@@ -97,7 +99,7 @@ private slots:
 
     void windowAndLayout()
     {
-        const Cube cube = ShowCube();
+        const Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QCOMPARE(cube.window->windowTitle(), u"Cube Recipies"_s);
         QVERIFY(cube.window->windowIcon().isNull());
@@ -131,7 +133,7 @@ private slots:
 
     void linesAreCentred()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QTextDocument *document = cube.text->document();
         // Each line stands in the middle of the box, whatever its length.
@@ -163,7 +165,7 @@ private slots:
 
     void tabOrderStartsWithTheRecipeListAndGoesRound()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QVERIFY(QTest::qWaitForWindowActive(cube.window));
         QTRY_COMPARE(QApplication::focusWidget(), cube.list);
@@ -184,7 +186,7 @@ private slots:
 
     void typedSortTextIsNotCompleted()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QLineEdit *edit = cube.sort->lineEdit();
         edit->selectAll();
@@ -198,7 +200,7 @@ private slots:
 
     void loadStepFillsTheCategoriesOnce()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QCOMPARE(Entries(cube.sort), RecipeCategories());
         QCOMPARE(cube.sort->currentIndex(), -1);
@@ -206,13 +208,13 @@ private slots:
         QCOMPARE(cube.sort->lineEdit()->text(), u"Sort By:"_s);
 
         // Shown again while open: the same window, not filled twice.
-        QCOMPARE(ShowCube().window, cube.window);
+        QCOMPARE(ShowCube(windows).window, cube.window);
         QCOMPARE(cube.sort->count(), 5);
 
         // Closed and opened again: five categories, not ten.
         QVERIFY(cube.window->close());
-        QVERIFY(!Windows::IsLoaded(u"frmCube"_s));
-        cube = ShowCube();
+        QVERIFY(!windows.IsLoaded(u"frmCube"_s));
+        cube = ShowCube(windows);
         QVERIFY(cube);
         QCOMPARE(Entries(cube.sort), RecipeCategories());
         QCOMPARE(cube.sort->currentText(), u"Sort By:"_s);
@@ -228,7 +230,7 @@ private slots:
     void choosingACategoryChangesNothing()
     {
         QFETCH(int, index);
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         cube.list->addItem(kShield);
         QTest::keyClicks(cube.text, u"my own notes"_s);
@@ -251,7 +253,7 @@ private slots:
 
     void enterInTheSortBoxAddsNothing()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QLineEdit *edit = cube.sort->lineEdit();
         edit->selectAll();
@@ -264,7 +266,7 @@ private slots:
 
     void clickInTheListShowsOnlyTheExactRecipe()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QListWidget *list = cube.list;
         QTextEdit *text = cube.text;
@@ -308,7 +310,7 @@ private slots:
 
     void arrowKeysChooseEntriesToo()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QListWidget *list = cube.list;
         list->addItems({u"Small Shield"_s, kShield});
@@ -321,7 +323,7 @@ private slots:
 
     void firstArrowKeyChoosesTheFirstEntry()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         QVERIFY(QTest::qWaitForWindowActive(cube.window));
         QListWidget *list = cube.list;
@@ -341,7 +343,7 @@ private slots:
 
     void emptiedListShowsNothing()
     {
-        Cube cube = ShowCube();
+        Cube cube = ShowCube(windows);
         QVERIFY(cube);
         cube.list->addItem(kShield);
         ClickEntry(cube.list, 0);

@@ -54,6 +54,8 @@ const QString kIconName = u"org.tervalo.encyclopedia.png"_s;
 class TestDesktop : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 public:
     // Before the application exists: a screen of twice the usual pixel density.
     static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
@@ -61,7 +63,7 @@ public:
 private slots:
     void initTestCase() { QCOMPARE(qGuiApp->devicePixelRatio(), 2.0); }
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void everyPictureIsLoadedAtTwiceItsSize_data()
     {
@@ -129,7 +131,7 @@ private slots:
     void windowsShowSharpPicturesAndIcons()
     {
         QFETCH(QString, window);
-        QWidget *form = ShowWindow(window);
+        QWidget *form = ShowWindow(windows, window);
         QVERIFY(form);
 
         for (const Image *image : form->findChildren<Image *>()) {

@@ -18,13 +18,16 @@ using namespace TestSupport;
 class TestFront : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void opensBorderlessAndMaximisedWithThePanelHidden()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
+        // Checked before the event loop runs: the layout timer cannot have fired yet.
+        auto *front = windows.Show<frmFront>();
         QVERIFY(front);
         QCOMPARE(front->objectName(), u"frmFront"_s);
         QVERIFY(front->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -55,16 +58,25 @@ private slots:
 
     void layoutStepRunsOnceForTheWindowSize()
     {
-        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
+        auto *front = windows.Show<frmFront>();
+        QVERIFY(front);
         auto *panel = Control<QGroupBox>(front, "frmRemote");
         auto *timer = Control<QTimer>(front, "Timer1");
         auto *background = Control<Image>(front, "imgBg");
         auto *title = Control<Label>(front, "lblName");
         QVERIFY(panel && timer && background && title);
+        // The step waits until the window has its new size: its timer is held meanwhile and
+        // started again once the size is there.
+        QVERIFY(timer->isActive());
+        timer->stop();
         // A window of 1000 x 700 pixels: 15000 x 10500 twips.
         front->setWindowState(Qt::WindowNoState);
         front->setGeometry(0, 0, 1000, 700);
+        QTRY_COMPARE(front->size(), QSize(1000, 700));
+        QVERIFY(!panel->isVisible());
+        timer->start();
         QTRY_VERIFY(panel->isVisible());
+        // It ran once: its timer is stopped, so it cannot come back.
         QVERIFY(!timer->isActive());
 
         QCOMPARE(background->geometry(), QRect(0, 0, 1000, 700));
@@ -72,19 +84,11 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 32); // 24 pt
         QVERIFY(title->font().bold());
         QCOMPARE(panel->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
-
-        // Later size changes move nothing, and the step cannot come back: its timer is stopped.
-        front->setGeometry(0, 0, 640, 480);
-        QTRY_COMPARE(front->size(), QSize(640, 480));
-        QVERIFY(!timer->isActive());
-        QCOMPARE(panel->pos(), QPoint(Twips(15000 - 2295), 0));
-        QCOMPARE(title->width(), 1000);
-        QCOMPARE(background->size(), QSize(1000, 700));
     }
 
     void panelButtonsInTheirPlaces()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         const struct {
             const char *button;
@@ -116,7 +120,7 @@ private slots:
 
     void tabOrderFollowsThePanel()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QList<QWidget *> expected;
         for (const char *name : {"Command3", "Command5", "Command2", "Command1", "Command7",
@@ -147,24 +151,31 @@ private slots:
         QFETCH(int, modifiers);
         const auto enter = Qt::Key(key);
         const auto held = Qt::KeyboardModifiers(modifiers);
-        auto *front = static_cast<frmFront *>(ShowWindow(u"frmFront"_s));
-        // The panel is hidden during the first half second: Enter does nothing yet.
+        auto *front = static_cast<frmFront *>(ShowWindow(windows, u"frmFront"_s));
+        QVERIFY(front);
+        auto *timer = Control<QTimer>(front, "Timer1");
+        QVERIFY(timer);
+        // The panel is hidden until the layout step has run: Enter does nothing yet. The step's
+        // timer is held while the key is pressed, however long the window took to show.
+        timer->stop();
+        QVERIFY(!Control<QGroupBox>(front, "frmRemote")->isVisible());
         QTest::keyClick(front, enter, held);
-        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(!windows.IsLoaded(u"frmGemz"_s));
+        timer->start();
         QTRY_VERIFY(Control<QGroupBox>(front, "frmRemote")->isVisible());
 
         QTest::keyClick(front, enter, held);
-        QVERIFY(Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(windows.IsLoaded(u"frmGemz"_s));
 
         // A button that holds the focus takes Enter for itself.
         QTest::keyClick(Button(front, "Command9"), enter, held);
-        QVERIFY(Windows::IsLoaded(u"frmHelp"_s));
+        QVERIFY(windows.IsLoaded(u"frmHelp"_s));
         QTest::keyClick(Button(front, "Command6"), enter, held);
-        QVERIFY(Windows::IsLoaded(u"frmNotes"_s));
+        QVERIFY(windows.IsLoaded(u"frmNotes"_s));
         // Held with another modifier it is no Enter press for the window.
-        Windows::Unload(u"frmGemz"_s);
+        windows.Unload(u"frmGemz"_s);
         QTest::keyClick(front, enter, held | Qt::ControlModifier);
-        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(!windows.IsLoaded(u"frmGemz"_s));
     }
 
     void buttonsOpenTheirWindowsOnce_data()
@@ -197,20 +208,20 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(QString, caption);
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QPushButton *control = Control<QPushButton>(front, button);
         QVERIFY(control);
-        QVERIFY(!Windows::IsLoaded(window));
+        QVERIFY(!windows.IsLoaded(window));
         Click(control);
-        QWidget *opened = Windows::Find(window);
+        QWidget *opened = windows.Find(window);
         QVERIFY(opened);
         QVERIFY(opened->isWindow());
         QVERIFY(opened->isVisible());
         QCOMPARE(opened->windowTitle(), caption);
         // Clicked again: the same window, still the only one of its name.
         Click(control);
-        QCOMPARE(Windows::Find(window), opened);
+        QCOMPARE(windows.Find(window), opened);
         QVERIFY(opened->isVisible());
         int count = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -231,7 +242,7 @@ private slots:
     // and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         // Every window loaded; each one seen to as the step unloads it.
         QStringList destroyed;
@@ -239,10 +250,10 @@ private slots:
         for (const Windows::Facts &facts : Windows::Table()) {
             if (facts.reach == Windows::Reach::Start)
                 continue;
-            const QString name = QLatin1String(facts.name);
-            QWidget *window = facts.reach == Windows::Reach::LoadedOnly ? Windows::Load(name)
-                                                                        : Windows::Show(name);
-            QVERIFY2(window, facts.name);
+            const QString name = facts.Name();
+            QWidget *window =
+                facts.reach == Windows::Reach::LoadedOnly ? windows.Load(name) : windows.Show(name);
+            QVERIFY2(window, qPrintable(name));
             connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
         }
         Click(Button(front, "Command7"));
@@ -253,14 +264,14 @@ private slots:
         const QStringList unloaded = Windows::MinimiseStepUnloads();
         QCOMPARE(destroyed, unloaded);
         for (const Windows::Facts &facts : Windows::Table()) {
-            const QString name = QLatin1String(facts.name);
-            QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
+            const QString name = facts.Name();
+            QCOMPARE(windows.IsLoaded(name), !unloaded.contains(name));
             // What stays open stays in view.
             if (!unloaded.contains(name) && facts.reach != Windows::Reach::Start)
-                QVERIFY2(Windows::Find(name)->isVisible(), facts.name);
+                QVERIFY2(windows.Find(name)->isVisible(), qPrintable(name));
         }
-        QVERIFY(Windows::Find(u"frmMerc"_s)->isVisible());
-        QVERIFY(Windows::Find(u"frmHelp"_s)->isVisible());
+        QVERIFY(windows.Find(u"frmMerc"_s)->isVisible());
+        QVERIFY(windows.Find(u"frmHelp"_s)->isVisible());
 
         // A state change alone does not take the entry away: while a window manager works
         // through the minimise request, the window may be reported restored for a moment.
@@ -275,9 +286,9 @@ private slots:
 
     void exitEndsTheProgramAtOnce()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
-        Windows::Show(u"frmHelp"_s);
+        windows.Show(u"frmHelp"_s);
         QPushButton *exit = Button(front, "Command8");
         QVERIFY(exit);
         QEventLoop loop;

@@ -89,11 +89,13 @@ template <> inline char *toString(const Shown &s)
 class TestGems : public QObject {
     Q_OBJECT
 
-    frmGemz *openGems() { return qobject_cast<frmGemz *>(ShowWindow(u"frmGemz"_s)); }
+    Windows::Registry windows; // the test's own windows
+
+    frmGemz *openGems() { return qobject_cast<frmGemz *>(ShowWindow(windows, u"frmGemz"_s)); }
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     // A few whole entries as the board's table gives them: the first and last gem, a row that
     // breaks its pattern, and the skulls.
@@ -491,10 +493,10 @@ private slots:
 
     void showingAgainKeepsTheState()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         Click(Button(front, "Command3"));
-        auto *gems = Windows::Find<frmGemz>();
+        auto *gems = windows.Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(20).center());
@@ -504,7 +506,7 @@ private slots:
         QCOMPARE(before.weapon, ShownFor(20).weapon + u"!"_s);
 
         Click(Button(front, "Command3"));
-        QCOMPARE(Windows::Find<frmGemz>(), gems);
+        QCOMPARE(windows.Find<frmGemz>(), gems);
         QVERIFY(gems->isVisible());
         QCOMPARE(ShownIn(gems), before);
     }
@@ -519,10 +521,10 @@ private slots:
     void closedWindowOpensAfresh()
     {
         QFETCH(bool, byMinimise);
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         Click(Button(front, "Command3"));
-        QPointer<frmGemz> gems = Windows::Find<frmGemz>();
+        QPointer<frmGemz> gems = windows.Find<frmGemz>();
         QVERIFY(gems);
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         ClickWindowAt(gems, CellRect(35).center());
@@ -534,13 +536,13 @@ private slots:
         } else {
             QVERIFY(gems->close());
         }
-        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(!windows.IsLoaded(u"frmGemz"_s));
         QTRY_VERIFY(gems.isNull());
 
         if (byMinimise)
             RestoreFromTaskbar(front);
         Click(Button(front, "Command3"));
-        auto *again = Windows::Find<frmGemz>();
+        auto *again = windows.Find<frmGemz>();
         QVERIFY(again);
         QVERIFY(again->isVisible());
         QCOMPARE(ShownIn(again), kNothing);

@@ -97,9 +97,11 @@ const LabelRow kLabels[] = {
 class TestInfo : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void windowFrames_data()
     {
@@ -126,7 +128,7 @@ private slots:
         QFETCH(bool, sizable);
         QFETCH(bool, centred);
         QFETCH(QString, icon);
-        QWidget *shown = ShowWindow(window);
+        QWidget *shown = ShowWindow(windows, window);
         QVERIFY(shown);
         QCOMPARE(shown->windowTitle(), caption);
         QCOMPARE(shown->size(), QSize(Twips(clientTwips.width()), Twips(clientTwips.height())));
@@ -170,7 +172,7 @@ private slots:
     {
         QFETCH(int, row);
         const LabelRow &expected = kLabels[row];
-        QWidget *window = ShowWindow(QLatin1String(expected.window));
+        QWidget *window = ShowWindow(windows, QLatin1String(expected.window));
         auto *label = Control<QLabel>(window, expected.label);
         QVERIFY(label);
         QCOMPARE(label->parentWidget(), window);
@@ -197,7 +199,7 @@ private slots:
     {
         QFETCH(int, row);
         const LabelRow &expected = kLabels[row];
-        QWidget *window = ShowWindow(QLatin1String(expected.window));
+        QWidget *window = ShowWindow(windows, QLatin1String(expected.window));
         auto *label = Control<QLabel>(window, expected.label);
         QVERIFY(label);
         const QString family = QFontInfo(label->font()).family();
@@ -214,7 +216,7 @@ private slots:
 
     void notesEmblemAtItsNaturalSize()
     {
-        QWidget *notes = ShowWindow(u"frmNotes"_s);
+        QWidget *notes = ShowWindow(windows, u"frmNotes"_s);
         auto *image = Control<Image>(notes, "Image1");
         QVERIFY(image);
         QCOMPARE(image->geometry(), TwipRect(3840, 2760, 1605, 780));
@@ -242,7 +244,7 @@ private slots:
         QFETCH(int, toX);
         QFETCH(int, y);
         QFETCH(int, thickness);
-        QWidget *shown = ShowWindow(window);
+        QWidget *shown = ShowWindow(windows, window);
         auto *line = Control<QFrame>(shown, "Line1");
         QVERIFY(line);
         QVERIFY(line->isVisible());
@@ -271,7 +273,7 @@ private slots:
     void clickingTheContentsDoesNothing()
     {
         QFETCH(QString, window);
-        QWidget *shown = ShowWindow(window);
+        QWidget *shown = ShowWindow(windows, window);
         QStringList texts;
         for (QLabel *label : shown->findChildren<QLabel *>())
             texts << label->text();
@@ -280,7 +282,7 @@ private slots:
         for (QWidget *child : shown->findChildren<QWidget *>())
             Click(child);
 
-        QCOMPARE(Windows::Find(window), shown);
+        QCOMPARE(windows.Find(window), shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->geometry(), frame);
         QStringList after;
@@ -288,7 +290,7 @@ private slots:
             after << label->text();
         QCOMPARE(after, texts);
         for (const QString &name : Windows::Names())
-            QCOMPARE(Windows::IsLoaded(name), name == window);
+            QCOMPARE(windows.IsLoaded(name), name == window);
     }
 
     void resizingMovesNothingInside_data()
@@ -303,7 +305,7 @@ private slots:
     void resizingMovesNothingInside()
     {
         QFETCH(QString, window);
-        QWidget *shown = ShowWindow(window);
+        QWidget *shown = ShowWindow(windows, window);
         QList<QRect> places;
         const QList<QWidget *> children = shown->findChildren<QWidget *>();
         for (QWidget *child : children)
@@ -326,11 +328,11 @@ private slots:
     void closeBoxUnloads()
     {
         QFETCH(QString, window);
-        QPointer<QWidget> shown = ShowWindow(window);
+        QPointer<QWidget> shown = ShowWindow(windows, window);
         QVERIFY(shown->close());
-        QVERIFY(!Windows::IsLoaded(window));
+        QVERIFY(!windows.IsLoaded(window));
         QTRY_VERIFY(shown.isNull());
-        QWidget *again = ShowWindow(window);
+        QWidget *again = ShowWindow(windows, window);
         QVERIFY(again);
         QCOMPARE(TopLevelCount(window), 1);
     }

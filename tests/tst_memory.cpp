@@ -99,26 +99,26 @@ QStringList StayOpen()
 }
 
 // The picture bank, which has no close box anyone could reach: the program unloads it.
-void UnloadBank()
+void UnloadBank(Windows::Registry &windows)
 {
     for (const QString &name : Windows::Names(Windows::Reach::LoadedOnly))
-        Windows::Unload(name);
+        windows.Unload(name);
 }
 
 void FlushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // Opens every window and shows every rune, word, gem and mercenary once, so that the glyphs of
 // all their texts are in the toolkit's caches before anything is measured.
-void Tour()
+void Tour(Windows::Registry &windows)
 {
     for (const QString &name : RoundWindows())
-        Windows::Show(name);
-    auto *runes = Windows::Find<frmMain>();
+        windows.Show(name);
+    auto *runes = windows.Find<frmMain>();
     for (const RuneEntry &rune : AllRunes()) {
         Click(Control<QWidget>(runes, u"img"_s + rune.Name));
         QCoreApplication::processEvents();
     }
-    auto *words = Windows::Find<frmRuneWord>();
+    auto *words = windows.Find<frmRuneWord>();
     auto *sort = Control<QComboBox>(words, "cmbSorted");
     auto *list = Control<QListWidget>(words, "lstWordList");
     for (int entry = 0; entry < SortEntries().size(); ++entry) {
@@ -128,12 +128,12 @@ void Tour()
             QCoreApplication::processEvents();
         }
     }
-    auto *gems = Windows::Find<frmGemz>();
+    auto *gems = windows.Find<frmGemz>();
     for (QWidget *cell : Controls<QWidget>(gems, "Label", 1, GemCount)) {
         Click(cell);
         QCoreApplication::processEvents();
     }
-    auto *mercs = Windows::Find<frmMerc>();
+    auto *mercs = windows.Find<frmMerc>();
     for (QWidget *portrait : Controls<QWidget>(mercs, "Image", 1, int(AllMercs().size()))) {
         Click(portrait);
         QCoreApplication::processEvents();
@@ -141,25 +141,25 @@ void Tour()
 }
 
 // Opens every window and makes one choice in each, a different one from round to round.
-void OpenAndUse(int round)
+void OpenAndUse(Windows::Registry &windows, int round)
 {
     for (const QString &name : RoundWindows())
-        Windows::Show(name);
+        windows.Show(name);
 
-    auto *runes = Windows::Find<frmMain>();
+    auto *runes = windows.Find<frmMain>();
     Click(Control<QWidget>(runes, u"img"_s + Rune(1 + round % RuneCount).Name));
 
-    auto *words = Windows::Find<frmRuneWord>();
+    auto *words = windows.Find<frmRuneWord>();
     // Down in the sort box chooses the next sort entry; each choice fills the list again.
     for (int i = 0; i <= round % SortEntries().size(); ++i)
         QTest::keyClick(Control<QComboBox>(words, "cmbSorted"), Qt::Key_Down);
     auto *list = Control<QListWidget>(words, "lstWordList");
     ClickEntry(list, round % list->count());
 
-    auto *gems = Windows::Find<frmGemz>();
+    auto *gems = windows.Find<frmGemz>();
     Click(Control<QWidget>(gems, u"Label%1"_s.arg(1 + round % GemCount)));
 
-    auto *mercs = Windows::Find<frmMerc>();
+    auto *mercs = windows.Find<frmMerc>();
     Click(Control<QWidget>(mercs, u"Image%1"_s.arg(1 + round % int(AllMercs().size()))));
 
     // Everything is drawn once.
@@ -167,26 +167,26 @@ void OpenAndUse(int round)
 }
 
 // Closes every window again, in one of three ways.
-void Close(int round)
+void Close(Windows::Registry &windows, int round)
 {
     switch (round % 3) {
     case 0: // the close boxes
         for (const QString &name : RoundWindows())
-            Windows::Find(name)->close();
-        UnloadBank();
+            windows.Find(name)->close();
+        UnloadBank(windows);
         break;
     case 1: // unloaded by the program
         for (const QString &name : RoundWindows())
-            Windows::Unload(name);
-        UnloadBank();
+            windows.Unload(name);
+        UnloadBank(windows);
         break;
     case 2: { // the front screen's minimise step, then the close boxes of what it leaves open
-        auto *front = Windows::Find<frmFront>();
+        auto *front = windows.Find<frmFront>();
         Click(Button(front, "Command7"));
         for (const QString &name : StayOpen())
-            Windows::Find(name)->close();
+            windows.Find(name)->close();
         // The desktop restores the front screen.
-        Windows::Show(u"frmFront"_s);
+        windows.Show(u"frmFront"_s);
         break;
     }
     }
@@ -201,27 +201,29 @@ QString KiB(qint64 bytes) { return QString::number(double(bytes) / 1024.0, 'f', 
 class TestMemory : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void everyWindowOpenedAndClosedAThousandTimes()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
-        Tour();
-        Close(1);
+        Tour(windows);
+        Close(windows, 1);
 
         qint64 warm = 0;
         for (int round = 1; round <= kRounds; ++round) {
-            OpenAndUse(round);
+            OpenAndUse(windows, round);
             for (const QString &name : RoundWindows())
-                QVERIFY2(Windows::IsLoaded(name), qPrintable(name));
-            Close(round);
+                QVERIFY2(windows.IsLoaded(name), qPrintable(name));
+            Close(windows, round);
             // Every window is gone again but the front screen.
             for (const QString &name : Windows::Names()) {
                 const bool front = Windows::ReachOf(name) == Windows::Reach::Start;
-                QCOMPARE(Windows::IsLoaded(name), front);
+                QCOMPARE(windows.IsLoaded(name), front);
                 const QWidgetList windows = QApplication::topLevelWidgets();
                 QCOMPARE(
                     std::count_if(windows.cbegin(), windows.cend(),

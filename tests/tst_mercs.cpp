@@ -54,7 +54,10 @@ Guide ControlsOf(frmMerc *window)
     return guide;
 }
 
-Guide ShowGuide() { return ControlsOf(qobject_cast<frmMerc *>(ShowWindow(u"frmMerc"_s))); }
+Guide ShowGuide(Windows::Registry &windows)
+{
+    return ControlsOf(qobject_cast<frmMerc *>(ShowWindow(windows, u"frmMerc"_s)));
+}
 
 // Portrait 1 to 4: "Image1" to "Image4".
 Image *Portrait(const Guide &guide, int number)
@@ -114,9 +117,11 @@ const QString DesertText = u"Hired From: Greiz ( Act II )\r\n"
 class TestMercs : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     // The catalogue.
 
@@ -221,7 +226,7 @@ private slots:
 
     void opensInItsInitialState()
     {
-        const Guide guide = ShowGuide();
+        const Guide guide = ShowGuide(windows);
         QVERIFY(guide);
         QCOMPARE(guide.window->objectName(), u"frmMerc"_s);
         QCOMPARE(guide.window->windowTitle(), u"Mercernary Guide"_s);
@@ -298,7 +303,7 @@ private slots:
         QFETCH(QString, previous);
         QFETCH(QString, name);
         QFETCH(int, index);
-        const Guide guide = ShowGuide();
+        const Guide guide = ShowGuide(windows);
         QVERIFY(guide);
         const QString expected = CrlfToLf(AllMercs().at(std::size_t(index)).Info);
 
@@ -328,7 +333,7 @@ private slots:
     void desertTextIsWrittenOnce()
     {
         QFETCH(QString, before);
-        const Guide guide = ShowGuide();
+        const Guide guide = ShowGuide(windows);
         QVERIFY(guide);
         if (before == QLatin1String("twice")) {
             Click(Portrait(guide, 2));
@@ -356,7 +361,7 @@ private slots:
 
     void desertTextScrollsToItsLastLine()
     {
-        const Guide guide = ShowGuide();
+        const Guide guide = ShowGuide(windows);
         QVERIFY(guide);
         Click(Portrait(guide, 2));
         QScrollBar *bar = guide.info->verticalScrollBar();
@@ -387,7 +392,7 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QPoint, point);
-        const Guide guide = ShowGuide();
+        const Guide guide = ShowGuide(windows);
         QVERIFY(guide);
         QWidget *widget = target == QLatin1String("frmMerc")
                               ? guide.window
@@ -421,7 +426,7 @@ private slots:
     void resizingMovesNothing()
     {
         QFETCH(QSize, size);
-        const Guide guide = ShowGuide();
+        const Guide guide = ShowGuide(windows);
         QVERIFY(guide);
         Click(Portrait(guide, 1));
         guide.window->resize(size);
@@ -433,10 +438,10 @@ private slots:
 
     void staysOpenThroughTheFrontScreensMinimiseStep()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         Click(Button(front, "Command5"));
-        const Guide guide = ControlsOf(Windows::Find<frmMerc>());
+        const Guide guide = ControlsOf(windows.Find<frmMerc>());
         QVERIFY(guide);
         QPointer<frmMerc> window = guide.window;
         QVERIFY(window->isVisible());
@@ -447,29 +452,29 @@ private slots:
         Click(Button(front, "Command7"));
         QVERIFY(front->isMinimized());
         QVERIFY(window);
-        QCOMPARE(Windows::Find<frmMerc>(), window.data());
+        QCOMPARE(windows.Find<frmMerc>(), window.data());
         QVERIFY(window->isVisible());
         QCOMPARE(guide.name->text(), u"Desert Mercenaries"_s);
         QCOMPARE(guide.info->toPlainText(), text);
 
         // Shown again while it is open: the same window, unchanged.
         Click(Button(front, "Command5"));
-        QCOMPARE(Windows::Find<frmMerc>(), window.data());
+        QCOMPARE(windows.Find<frmMerc>(), window.data());
         QCOMPARE(guide.name->text(), u"Desert Mercenaries"_s);
         QCOMPARE(guide.info->toPlainText(), text);
     }
 
     void closeBoxUnloadsItAndItOpensAfresh()
     {
-        const Guide shown = ShowGuide();
+        const Guide shown = ShowGuide(windows);
         QVERIFY(shown);
         QPointer<frmMerc> guide = shown.window;
         Click(Portrait(shown, 4));
         QVERIFY(guide->close());
-        QVERIFY(!Windows::IsLoaded(u"frmMerc"_s));
+        QVERIFY(!windows.IsLoaded(u"frmMerc"_s));
         QTRY_VERIFY(guide.isNull());
 
-        const Guide fresh = ShowGuide();
+        const Guide fresh = ShowGuide(windows);
         QVERIFY(fresh);
         QCOMPARE(fresh.name->text(), u"Select a Picture"_s);
         QVERIFY(fresh.info->toPlainText().isEmpty());

@@ -24,9 +24,9 @@ using namespace TestSupport;
 
 namespace {
 
-frmPlanner *ShowPlanner()
+frmPlanner *ShowPlanner(Windows::Registry &windows)
 {
-    auto *planner = static_cast<frmPlanner *>(ShowWindow(u"frmPlanner"_s));
+    auto *planner = static_cast<frmPlanner *>(ShowWindow(windows, u"frmPlanner"_s));
     if (planner && !QTest::qWaitForWindowActive(planner))
         qWarning("the planner did not become active");
     return planner;
@@ -146,28 +146,30 @@ const RuneWordRecord &Word(const QString &label)
 class TestPlanner : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void ctrlFOpensThePlannerOnce_data()
     {
         QTest::addColumn<QString>("window");
         for (const Windows::Facts &facts : Windows::Table()) {
             if (facts.reach != Windows::Reach::LoadedOnly)
-                QTest::newRow(facts.name) << QString::fromLatin1(facts.name);
+                QTest::newRow(facts.type->className()) << facts.Name();
         }
     }
 
     void ctrlFOpensThePlannerOnce()
     {
         QFETCH(QString, window);
-        QWidget *from = ShowWindow(window);
+        QWidget *from = ShowWindow(windows, window);
         QVERIFY(from);
         from->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(from));
         QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
-        auto *planner = Windows::Find<frmPlanner>();
+        auto *planner = windows.Find<frmPlanner>();
         QVERIFY2(planner, "Ctrl+F showed no planner");
         QVERIFY(planner->isVisible());
         QCOMPARE(planner->windowTitle(), u"Rune Planner"_s);
@@ -178,7 +180,7 @@ private slots:
         from->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(from));
         QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(Windows::Find<frmPlanner>(), planner);
+        QCOMPARE(windows.Find<frmPlanner>(), planner);
         int planners = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())
             planners += widget->objectName() == u"frmPlanner"_s;
@@ -187,14 +189,14 @@ private slots:
 
     void closeBoxUnloadsAndAFreshPlannerOwnsNothing()
     {
-        QPointer<frmPlanner> planner = ShowPlanner();
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
         TypeCount(planner, u"Jah"_s, u"3"_s);
         Control<QLineEdit>(planner, "txtSearch")->setText(u"enigma"_s);
         QVERIFY(planner->close());
-        QVERIFY(!Windows::IsLoaded<frmPlanner>());
+        QVERIFY(!windows.IsLoaded<frmPlanner>());
         QTRY_VERIFY(planner.isNull());
 
-        planner = ShowPlanner();
+        planner = ShowPlanner(windows);
         for (int rune = 1; rune <= RuneCount; ++rune)
             QCOMPARE(Count(planner, rune)->value(), 0);
         QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), QString());
@@ -203,12 +205,12 @@ private slots:
 
     void minimiseStepLeavesThePlannerOpen()
     {
-        frmFront *front = ShowFrontWithPanel();
-        frmPlanner *planner = ShowPlanner();
+        frmFront *front = ShowFrontWithPanel(windows);
+        frmPlanner *planner = ShowPlanner(windows);
         TypeCount(planner, u"Sur"_s, u"2"_s);
         Click(Control<QPushButton>(front, "Command7"));
         QVERIFY(front->isMinimized());
-        QCOMPARE(Windows::Find<frmPlanner>(), planner);
+        QCOMPARE(windows.Find<frmPlanner>(), planner);
         QVERIFY(planner->isVisible());
         QCOMPARE(Count(planner, RuneNumber(u"Sur"_s))->value(), 2);
     }
@@ -216,7 +218,7 @@ private slots:
     // One count for each rune, in rune order, beside the rune's picture and name.
     void aCountForEveryRune()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         for (const RuneEntry &rune : AllRunes()) {
             const QByteArray number = QByteArray::number(rune.Number);
             QSpinBox *count = Count(planner, rune.Number);
@@ -258,7 +260,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, count);
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         TypeCount(planner, u"Jah"_s, typed);
         QCOMPARE(Count(planner, RuneNumber(u"Jah"_s))->value(), count);
         QCOMPARE(Count(planner, RuneNumber(u"Jah"_s))->text(), QString::number(count));
@@ -267,7 +269,7 @@ private slots:
     // A count typed away is none, at once: the list follows before the user leaves the box.
     void anEmptiedCountIsNone()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         TypeCount(planner, u"Jah"_s, u"3"_s);
         QSpinBox *jah = Count(planner, RuneNumber(u"Jah"_s));
         jah->setFocus(Qt::TabFocusReason);
@@ -281,7 +283,7 @@ private slots:
 
     void steppingStopsAtTheEnds()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         QSpinBox *count = Count(planner, 1);
         count->setFocus();
         QTest::keyClick(count, Qt::Key_Down);
@@ -298,7 +300,7 @@ private slots:
 
     void clearSetsEveryCountToNothing()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         for (const QString &rune : {u"El"_s, u"Shael"_s, u"Ber"_s, u"Zod"_s})
             TypeCount(planner, rune, u"5"_s);
         QCOMPARE(StatusOf(planner, u"(2) Steel"_s).left(5), u"Needs"_s);
@@ -312,7 +314,7 @@ private slots:
 
     void everyWordListedOnceWithWhatItNeeds()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         QTreeWidget *list = List(planner);
         QCOMPARE(list->columnCount(), 2);
         const QStringList labels = Column(planner, 0);
@@ -354,7 +356,7 @@ private slots:
         QFETCH(QStringList, owned);
         QFETCH(QString, word);
         QFETCH(QString, status);
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         for (const QString &item : owned)
             TypeCount(planner, item.section(u' ', 1), item.section(u' ', 0, 0));
         QCOMPARE(StatusOf(planner, word), status);
@@ -363,7 +365,7 @@ private slots:
     // Ready words first, then those the cube makes ready, then the rest by what they lack.
     void readyWordsComeFirst()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         for (const QString &rune : {u"Tir"_s, u"El"_s, u"Ral"_s, u"Sur"_s})
             TypeCount(planner, rune, u"2"_s);
         const QStringList statuses = Column(planner, 1);
@@ -381,7 +383,7 @@ private slots:
 
     void ladderWordsAreMarked()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         QTreeWidget *list = List(planner);
         QStringList marked;
         for (int row = 0; row < list->topLevelItemCount(); ++row) {
@@ -459,7 +461,7 @@ private slots:
         QFETCH(int, sockets);
         QFETCH(QStringList, includes);
         QFETCH(QSet<QString>, exactly);
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         auto *searchBox = Control<QLineEdit>(planner, "txtSearch");
         searchBox->setFocus();
         QTest::keyClicks(searchBox, search);
@@ -476,7 +478,7 @@ private slots:
 
     void boxesOfferTheirEntries()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         QCOMPARE(Entries(Control<QComboBox>(planner, "cmbKind")),
                  (QStringList{u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s}));
         QCOMPARE(Entries(Control<QComboBox>(planner, "cmbSockets")),
@@ -487,7 +489,7 @@ private slots:
     // while the counts change.
     void chosenWordShowsItsTextThenWhatToDo()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         auto *info = Control<QTextEdit>(planner, "txtInfo");
         QCOMPARE(info->toPlainText(), QString());
         for (const QString &rune : {u"Jah"_s, u"Ith"_s})
@@ -515,7 +517,7 @@ private slots:
 
     void tabReachesEveryControl()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         QWidgetList expected;
         for (int rune = 1; rune <= RuneCount; ++rune)
             expected << Count(planner, rune);
@@ -536,7 +538,7 @@ private slots:
 
     void downFromTheSearchGoesIntoTheList()
     {
-        frmPlanner *planner = ShowPlanner();
+        frmPlanner *planner = ShowPlanner(windows);
         auto *searchBox = Control<QLineEdit>(planner, "txtSearch");
         QTRY_COMPARE(QApplication::focusWidget(), searchBox);
         QTest::keyClicks(searchBox, u"ber"_s);

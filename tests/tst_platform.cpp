@@ -32,11 +32,13 @@ QStringList OverFront()
 class TestPlatform : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
     void cleanup()
     {
-        Windows::UnloadAll();
+        windows.UnloadAll();
         Platform::SetDialogsOverFront(false);
     }
 
@@ -107,25 +109,25 @@ private slots:
     {
         QHash<QString, Qt::WindowFlags> ordinary;
         for (const QString &name : Windows::Names()) {
-            QWidget *window = Windows::Load(name);
+            QWidget *window = windows.Load(name);
             QVERIFY(window);
             QCOMPARE(window->parentWidget(), nullptr);
             ordinary.insert(name, window->windowFlags());
         }
-        Windows::UnloadAll();
+        windows.UnloadAll();
 
         Platform::SetDialogsOverFront(true);
         // Without the front screen there is nothing to be a dialog of.
-        QWidget *alone = Windows::Load(u"frmGemz"_s);
+        QWidget *alone = windows.Load(u"frmGemz"_s);
         QCOMPARE(alone->windowType(), Qt::Window);
         QCOMPARE(alone->parentWidget(), nullptr);
-        Windows::Unload(u"frmGemz"_s);
+        windows.Unload(u"frmGemz"_s);
 
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         for (const QString &name : Windows::Names()) {
             const bool hidden = Windows::ReachOf(name) == Windows::Reach::LoadedOnly;
-            QWidget *window = hidden ? Windows::Load(name) : Windows::Show(name);
+            QWidget *window = hidden ? windows.Load(name) : windows.Show(name);
             QVERIFY(window);
             QVERIFY2(hidden || QTest::qWaitForWindowExposed(window), qPrintable(name));
             QCOMPARE(Hints(window->windowFlags()), Hints(ordinary.value(name)));
@@ -148,22 +150,22 @@ private slots:
     void closeBoxUnloadsTheDialogOnly()
     {
         Platform::SetDialogsOverFront(true);
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         int destroyed = 0;
-        QWidget *gems = Windows::Show(u"frmGemz"_s);
-        QWidget *help = Windows::Show(u"frmHelp"_s);
+        QWidget *gems = windows.Show(u"frmGemz"_s);
+        QWidget *help = windows.Show(u"frmHelp"_s);
         QVERIFY(gems && help);
         connect(gems, &QObject::destroyed, this, [&destroyed] { ++destroyed; });
         QVERIFY(QTest::qWaitForWindowExposed(gems));
         QVERIFY(gems->close());
-        QVERIFY(!Windows::IsLoaded(u"frmGemz"_s));
+        QVERIFY(!windows.IsLoaded(u"frmGemz"_s));
         QTRY_COMPARE(destroyed, 1);
-        QVERIFY(Windows::IsLoaded(u"frmHelp"_s));
+        QVERIFY(windows.IsLoaded(u"frmHelp"_s));
         QVERIFY(help->isVisible());
         QVERIFY(front->isVisible());
         // Shown again: a new dialog of the front screen.
-        QWidget *again = Windows::Show(u"frmGemz"_s);
+        QWidget *again = windows.Show(u"frmGemz"_s);
         QCOMPARE(again->parentWidget(), front);
         QVERIFY(again->isVisible());
     }
@@ -172,17 +174,17 @@ private slots:
     void minimiseStepUnloadsItsListOnly()
     {
         Platform::SetDialogsOverFront(true);
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QStringList destroyed;
         QObject watch;
         for (const Windows::Facts &facts : Windows::Table()) {
             if (facts.reach == Windows::Reach::Start)
                 continue;
-            const QString name = QLatin1String(facts.name);
-            QWidget *window = facts.reach == Windows::Reach::LoadedOnly ? Windows::Load(name)
-                                                                        : Windows::Show(name);
-            QVERIFY2(window, facts.name);
+            const QString name = facts.Name();
+            QWidget *window =
+                facts.reach == Windows::Reach::LoadedOnly ? windows.Load(name) : windows.Show(name);
+            QVERIFY2(window, qPrintable(facts.Name()));
             connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
         }
         Click(Button(front, "Command7"));
@@ -192,13 +194,13 @@ private slots:
         const QStringList unloaded = Windows::MinimiseStepUnloads();
         QCOMPARE(destroyed, unloaded);
         for (const QString &name : Windows::Names())
-            QCOMPARE(Windows::IsLoaded(name), !unloaded.contains(name));
+            QCOMPARE(windows.IsLoaded(name), !unloaded.contains(name));
 
         RestoreFromTaskbar(front);
         QVERIFY(!front->isMinimized());
         for (const QString &name : OverFront()) {
             if (!unloaded.contains(name))
-                QVERIFY2(Windows::Find(name)->isVisible(), qPrintable(name));
+                QVERIFY2(windows.Find(name)->isVisible(), qPrintable(name));
         }
         QCOMPARE(destroyed, unloaded);
     }
@@ -207,14 +209,14 @@ private slots:
     void enterAndEscapeOnTheFront()
     {
         Platform::SetDialogsOverFront(true);
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
-        QWidget *help = Windows::Show(u"frmHelp"_s);
+        QWidget *help = windows.Show(u"frmHelp"_s);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         front->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(front));
         QTest::keyClick(front, Qt::Key_Return);
-        QWidget *gems = Windows::Find(u"frmGemz"_s);
+        QWidget *gems = windows.Find(u"frmGemz"_s);
         QVERIFY(gems);
         QCOMPARE(gems->parentWidget(), front);
         QTRY_VERIFY(gems->isVisible());
@@ -223,8 +225,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(front));
         QTest::keyClick(front, Qt::Key_Escape);
         QVERIFY(front->isVisible());
-        QVERIFY(Windows::IsLoaded(u"frmGemz"_s) && gems->isVisible());
-        QVERIFY(Windows::IsLoaded(u"frmHelp"_s) && help->isVisible());
+        QVERIFY(windows.IsLoaded(u"frmGemz"_s) && gems->isVisible());
+        QVERIFY(windows.IsLoaded(u"frmHelp"_s) && help->isVisible());
     }
 
     // Unloading everything, the front screen first (as the program ends), destroys each window
@@ -232,17 +234,17 @@ private slots:
     void unloadAllDestroysEachWindowOnce()
     {
         Platform::SetDialogsOverFront(true);
-        QVERIFY(ShowFrontWithPanel());
+        QVERIFY(ShowFrontWithPanel(windows));
         QHash<QString, int> destroyed;
         for (const QString &name : Windows::Names()) {
-            QWidget *window = Windows::Load(name);
+            QWidget *window = windows.Load(name);
             QVERIFY(window);
             connect(window, &QObject::destroyed, this, [&destroyed, name] { ++destroyed[name]; });
         }
-        Windows::UnloadAll();
+        windows.UnloadAll();
         for (const QString &name : Windows::Names()) {
             QCOMPARE(destroyed.value(name), 1);
-            QVERIFY(!Windows::IsLoaded(name));
+            QVERIFY(!windows.IsLoaded(name));
         }
     }
 };

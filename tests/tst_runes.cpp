@@ -121,7 +121,10 @@ RuneWindow ControlsOf(frmMain *window)
     return runes;
 }
 
-RuneWindow ShowRunes() { return ControlsOf(qobject_cast<frmMain *>(ShowWindow(u"frmMain"_s))); }
+RuneWindow ShowRunes(Windows::Registry &windows)
+{
+    return ControlsOf(qobject_cast<frmMain *>(ShowWindow(windows, u"frmMain"_s)));
+}
 
 // The window shows El, as it does when it opens: the name in the low tier's green, no recipe,
 // El's information text and El's picture enlarged.
@@ -153,9 +156,11 @@ int LoadedRuneWindows()
 class TestRunes : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     // --- The catalogue ---------------------------------------------------------------------
 
@@ -475,7 +480,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QRect, place);
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         auto *widget = Control<QWidget>(runes.window, control);
         QVERIFY(widget);
@@ -486,7 +491,7 @@ private slots:
 
     void windowProperties()
     {
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         frmMain *window = runes.window;
         QCOMPARE(window->objectName(), u"frmMain"_s);
@@ -526,7 +531,7 @@ private slots:
 
     void openingState()
     {
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         frmMain *window = runes.window;
         VerifyShowsEl(runes);
@@ -576,7 +581,7 @@ private slots:
 
     void picturesLieAboveThePanel()
     {
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         frmMain *window = runes.window;
         // The place a user clicks at belongs to the picture, not to the panel under it.
@@ -606,7 +611,7 @@ private slots:
     {
         QFETCH(QString, rune);
         QFETCH(QRgb, colour);
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         frmMain *window = runes.window;
         Image *image = RunePicture(window, rune);
@@ -633,7 +638,7 @@ private slots:
 
     void aClickNeedsPressAndReleaseOnThePicture()
     {
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         frmMain *window = runes.window;
         Image *ber = RunePicture(window, u"Ber"_s);
@@ -669,7 +674,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, tooltip);
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         auto *image = Control<Image>(runes.window, control);
         QVERIFY(image);
@@ -678,7 +683,7 @@ private slots:
 
     void longTextsScrollAndTypedTextIsReplaced()
     {
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         frmMain *window = runes.window;
         Click(RunePicture(window, u"Tir"_s));
@@ -701,10 +706,10 @@ private slots:
 
     void runesButtonTwiceKeepsOneWindowAndItsSelection()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         Click(Button(front, "Command1"));
-        const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
+        const RuneWindow runes = ControlsOf(windows.Find<frmMain>());
         QVERIFY(runes);
         frmMain *window = runes.window;
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -712,7 +717,7 @@ private slots:
         Click(RunePicture(window, u"Ber"_s));
 
         Click(Button(front, "Command1"));
-        QCOMPARE(Windows::Find<frmMain>(), window);
+        QCOMPARE(windows.Find<frmMain>(), window);
         QCOMPARE(LoadedRuneWindows(), 1);
         QVERIFY(window->isVisible());
         QCOMPARE(runes.name->text(), u"Ber"_s);
@@ -722,39 +727,39 @@ private slots:
 
     void minimiseStepThenRunesShowsElAgain()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         Click(Button(front, "Command1"));
-        QPointer<frmMain> first = Windows::Find<frmMain>();
+        QPointer<frmMain> first = windows.Find<frmMain>();
         QVERIFY(first);
         Click(RunePicture(first, u"Ber"_s));
 
         Click(Button(front, "Command7"));
-        QVERIFY(!Windows::IsLoaded(u"frmMain"_s));
+        QVERIFY(!windows.IsLoaded(u"frmMain"_s));
         QVERIFY(first.isNull());
 
         // The desktop brings the front screen back; "Runes" opens a fresh window.
         RestoreFromTaskbar(front);
         QVERIFY(!front->HasTaskbarEntry());
         Click(Button(front, "Command1"));
-        const RuneWindow runes = ControlsOf(Windows::Find<frmMain>());
+        const RuneWindow runes = ControlsOf(windows.Find<frmMain>());
         QVERIFY(runes);
         VerifyShowsEl(runes);
     }
 
     void closeBoxThenShowingAgainSelectsEl()
     {
-        const RuneWindow shown = ShowRunes();
+        const RuneWindow shown = ShowRunes(windows);
         QVERIFY(shown);
         QPointer<frmMain> first = shown.window;
         Click(RunePicture(first, u"Zod"_s));
         QCOMPARE(shown.name->text(), u"Zod"_s);
 
         QVERIFY(first->close());
-        QVERIFY(!Windows::IsLoaded(u"frmMain"_s));
+        QVERIFY(!windows.IsLoaded(u"frmMain"_s));
         QTRY_VERIFY(first.isNull());
 
-        const RuneWindow runes = ShowRunes();
+        const RuneWindow runes = ShowRunes(windows);
         QVERIFY(runes);
         VerifyShowsEl(runes);
     }

@@ -192,9 +192,11 @@ QStringList ShownLines(const RuneWordRecord &word)
 class TestRuneWordCatalogue : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     // --- Whole texts: one for each layout, and the words whose texts are out of the ordinary ---
 

@@ -44,10 +44,10 @@ struct WordWindow {
     explicit operator bool() const { return window && list && sort && info && build; }
 };
 
-WordWindow ShowRuneWords()
+WordWindow ShowRuneWords(Windows::Registry &windows)
 {
     WordWindow words;
-    words.window = static_cast<frmRuneWord *>(ShowWindow(u"frmRuneWord"_s));
+    words.window = static_cast<frmRuneWord *>(ShowWindow(windows, u"frmRuneWord"_s));
     words.list = Control<QListWidget>(words.window, "lstWordList");
     words.sort = Control<QComboBox>(words.window, "cmbSorted");
     words.info = Control<QTextEdit>(words.window, "txtInfo");
@@ -92,13 +92,15 @@ void ChooseInPopup(QComboBox *combo, const QString &entry)
 class TestRuneWordWindow : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void opensWithTheAllListAndNothingChosen()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QCOMPARE(words.window->windowTitle(), u"Rune Word Encyclopedia"_s);
         QCOMPARE(words.window->size(), QSize(Twips(8415), Twips(5775)));
@@ -143,7 +145,7 @@ private slots:
 
     void keyboardOrderListSortTextButton()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QVERIFY(QTest::qWaitForWindowActive(words.window));
         QTRY_COMPARE(QApplication::focusWidget(), words.list);
@@ -174,7 +176,7 @@ private slots:
     void clickingAWordShowsItsWholeText()
     {
         QFETCH(QString, label);
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         const int row = RowOf(words.list, label);
         QVERIFY(row >= 0);
@@ -188,7 +190,7 @@ private slots:
 
     void longTextsScrollAndANewWordShowsFromItsFirstLine()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QScrollBar *bar = words.info->verticalScrollBar();
         const int fortitude = RowOf(words.list, u"(4) Fortitude"_s);
@@ -213,7 +215,7 @@ private slots:
 
     void everyLineCentredAndWrappedAtTheBoxWidth()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         ClickEntry(words.list, RowOf(words.list, u"(3) Delirium"_s));
         QTextEdit *text = words.info;
@@ -263,7 +265,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(int, count);
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         // Fury is in neither the Armor, Helms nor Shields list: its text stays all the same.
         ClickEntry(words.list, RowOf(words.list, u"(3) Fury"_s));
@@ -284,7 +286,7 @@ private slots:
 
     void sortChoiceByArrowKeys()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         ClickEntry(words.list, RowOf(words.list, u"(3) Dream"_s));
         const QString shown = TextFor(u"(3) Dream"_s);
@@ -310,7 +312,7 @@ private slots:
 
     void socketSeparatorsAreIgnored()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         ChooseInPopup(words.sort, kSockets);
         QListWidget *list = words.list;
@@ -358,7 +360,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, alias);
         QFETCH(QString, label);
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QListWidget *list = words.list;
         QCOMPARE(RowOf(list, alias), -1);
@@ -387,7 +389,7 @@ private slots:
     void arrowKeysShowEachWordInTurn()
     {
         QFETCH(QString, entry);
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QVERIFY(QTest::qWaitForWindowActive(words.window));
         QListWidget *list = words.list;
@@ -436,7 +438,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(int, confirm);
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QVERIFY(QTest::qWaitForWindowActive(words.window));
         QListWidget *list = words.list;
@@ -480,29 +482,29 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QVERIFY(QTest::qWaitForWindowActive(words.window));
         words.build->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), words.build);
         QTest::keyClick(words.build, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QWidget *rules = Windows::Find(u"frmBuild"_s);
+        QWidget *rules = windows.Find(u"frmBuild"_s);
         QVERIFY(rules);
         QVERIFY(rules->isVisible());
     }
 
     void buildingTheWordTwiceLeavesOneRulesWindow()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
-        QVERIFY(!Windows::IsLoaded(u"frmBuild"_s));
+        QVERIFY(!windows.IsLoaded(u"frmBuild"_s));
         Click(words.build);
-        QWidget *rules = Windows::Find(u"frmBuild"_s);
+        QWidget *rules = windows.Find(u"frmBuild"_s);
         QVERIFY(rules);
         QVERIFY(rules->isVisible());
         QCOMPARE(rules->windowTitle(), u"Rune Building"_s);
         Click(words.build);
-        QCOMPARE(Windows::Find(u"frmBuild"_s), rules);
+        QCOMPARE(windows.Find(u"frmBuild"_s), rules);
         int shown = 0;
         for (QWidget *widget : QApplication::topLevelWidgets())
             shown += widget->objectName() == QLatin1String("frmBuild") && widget->isVisible();
@@ -516,12 +518,12 @@ private slots:
 
     void showingAgainKeepsEverything()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         ChooseInPopup(words.sort, kShields);
         ClickEntry(words.list, 2);
         const QString shown = words.info->toPlainText();
-        QCOMPARE(ShowRuneWords().window, words.window);
+        QCOMPARE(ShowRuneWords(windows).window, words.window);
         QCOMPARE(words.sort->currentText(), kShields);
         QCOMPARE(words.sort->count(), 6);
         QCOMPARE(Entries(words.list), ListFor(kShields));
@@ -531,17 +533,17 @@ private slots:
 
     void closingAndReopeningStartsAfresh()
     {
-        const WordWindow words = ShowRuneWords();
+        const WordWindow words = ShowRuneWords(windows);
         QVERIFY(words);
         QPointer<frmRuneWord> window = words.window;
         ChooseInPopup(words.sort, kSockets);
         ClickEntry(words.list, 0);
         QVERIFY(!words.info->toPlainText().isEmpty());
         QVERIFY(words.window->close());
-        QVERIFY(!Windows::IsLoaded(u"frmRuneWord"_s));
+        QVERIFY(!windows.IsLoaded(u"frmRuneWord"_s));
         QTRY_VERIFY(window.isNull());
 
-        const WordWindow fresh = ShowRuneWords();
+        const WordWindow fresh = ShowRuneWords(windows);
         QVERIFY(fresh);
         QCOMPARE(fresh.sort->count(), 6);
         QCOMPARE(Entries(fresh.sort), SortEntries());

@@ -37,6 +37,8 @@ QScreen *Screen(const QString &name)
 class TestScreens : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
     // The front screen laid out for a screen of that geometry: covers it, the picture fills
     // it, the title runs across it below the middle, the panel stands in its top right corner.
     static void checkLaidOutFor(frmFront *front, QRect screen)
@@ -56,7 +58,7 @@ class TestScreens : public QObject {
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     void theScreensAreThere()
     {
@@ -69,7 +71,7 @@ private slots:
     // Moved to the other monitor: it covers that one, laid out again for its size.
     void followsTheFrontToAnotherScreen()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QScreen *left = Screen(u"left"_s);
         QScreen *right = Screen(u"right"_s);
@@ -91,7 +93,7 @@ private slots:
     // change signal, which carries the new geometry); a screen it has left no longer moves it.
     void followsANewResolution()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QScreen *left = Screen(u"left"_s);
         QScreen *right = Screen(u"right"_s);
@@ -113,7 +115,7 @@ private slots:
     // for the step, which runs once as it always does.
     void beforeTheStartUpStepTheLayoutWaits()
     {
-        auto *front = Windows::Show<frmFront>();
+        auto *front = windows.Show<frmFront>();
         QVERIFY(front);
         QVERIFY(QTest::qWaitForWindowExposed(front));
         auto *timer = Control<QTimer>(front, "Timer1");

@@ -267,6 +267,7 @@ private:
     int pick(int count) { return static_cast<int>(random_.bounded(count)); }
     void note(const QString &text);
 
+    Windows::Registry windows_; // the session's own windows
     quint32 seed_;
     QRandomGenerator random_;
     int index_ = 0;
@@ -317,9 +318,9 @@ QString Session::replay(int index, const QString &fault) const
 
 bool Session::start(QString *failure)
 {
-    Windows::UnloadAll();
+    windows_.UnloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    auto *front = qobject_cast<frmFront *>(ShowWindow(kFront));
+    auto *front = qobject_cast<frmFront *>(ShowWindow(windows_, kFront));
     if (!front) {
         *failure = u"the front screen did not open"_s;
         return false;
@@ -339,7 +340,7 @@ QList<QWidget *> Session::reachable() const
 {
     QList<QWidget *> windows;
     for (const QString &name : Windows::Names()) {
-        QWidget *window = Windows::Find(name);
+        QWidget *window = windows_.Find(name);
         if (window && !NeverShown(name) && window->isVisible() && !window->isMinimized())
             windows << window;
     }
@@ -405,7 +406,7 @@ bool Session::step(int index, QString *failure)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     observeLists();
     for (const QString &name : std::as_const(fresh_))
-        instances_[name] = Windows::Find(name);
+        instances_[name] = windows_.Find(name);
     fresh_.clear();
 
     if (!fault_.isEmpty()) {
@@ -446,7 +447,7 @@ bool Session::clickSomewhere()
 
 bool Session::clickFrontButton()
 {
-    auto *front = Windows::Find<frmFront>();
+    auto *front = windows_.Find<frmFront>();
     if (!front || !reachable().contains(front))
         return false;
     // Now and then the exit button, which ends the program (and a new one starts).
@@ -471,7 +472,7 @@ bool Session::clickFrontButton()
 
 bool Session::exitProgram()
 {
-    auto *front = Windows::Find<frmFront>();
+    auto *front = windows_.Find<frmFront>();
     QPushButton *exit = Button(front, "Command8");
     const QPoint point = exit->mapTo(front, exit->rect().center());
     note(u"click frmFront on the button Command8: the program ends"_s);
@@ -485,7 +486,7 @@ bool Session::exitProgram()
     });
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&deadline, &QTimer::timeout, &deadline, [] { QCoreApplication::exit(1); });
     deadline.start(5000);
     const int status = QCoreApplication::exec();
     deadline.stop();
@@ -495,7 +496,7 @@ bool Session::exitProgram()
     }
     // It ended at once: no window was unloaded or closed on the way.
     for (const QString &name : std::as_const(loaded_)) {
-        if (!Windows::IsLoaded(name) || (!NeverShown(name) && !Windows::Find(name)->isVisible())) {
+        if (!windows_.IsLoaded(name) || (!NeverShown(name) && !windows_.Find(name)->isVisible())) {
             fault_ = u"%1 was closed when the program ended"_s.arg(name);
             return true;
         }
@@ -504,7 +505,7 @@ bool Session::exitProgram()
     const QStringList names = loaded_.values();
     for (const QString &name : names)
         unloaded(name);
-    Windows::UnloadAll();
+    windows_.UnloadAll();
     QString failure;
     if (!start(&failure))
         fault_ = failure;
@@ -731,7 +732,7 @@ bool Session::showByName()
     names.sort();
     const QString name = names.at(pick(int(names.size())));
     note(u"show %1"_s.arg(name));
-    Windows::Show(name);
+    windows_.Show(name);
     QCoreApplication::processEvents();
     shown(name);
     return true;
@@ -739,7 +740,7 @@ bool Session::showByName()
 
 bool Session::restoreFront()
 {
-    QWidget *front = Windows::Find(kFront);
+    QWidget *front = windows_.Find(kFront);
     if (!front || !front->isMinimized())
         return false;
     // The desktop restores the minimised front screen.
@@ -760,7 +761,7 @@ bool Session::activateWindow()
 
 bool Session::usePlanner()
 {
-    QWidget *planner = Windows::Find(kPlanner);
+    QWidget *planner = windows_.Find(kPlanner);
     if (!planner || !reachable().contains(planner) || pick(12) == 0) {
         // Ctrl+F in any window shows the planner.
         QWidget *window = randomReachable();
@@ -997,8 +998,8 @@ void Session::observeLists()
     // A word becomes chosen when the selection moves onto its entry, by mouse or by keyboard;
     // the selected entry itself says which word it is.
     if (loaded_.contains(kWords)) {
-        if (auto *list = Windows::Find(kWords)
-                             ? Windows::Find(kWords)->findChild<QListWidget *>(u"lstWordList"_s)
+        if (auto *list = windows_.Find(kWords)
+                             ? windows_.Find(kWords)->findChild<QListWidget *>(u"lstWordList"_s)
                              : nullptr) {
             const QList<QListWidgetItem *> selected = list->selectedItems();
             const QPair<int, int> now{wordListFills_,
@@ -1016,8 +1017,8 @@ void Session::observeLists()
         }
     }
     if (loaded_.contains(kCube)) {
-        if (auto *list = Windows::Find(kCube)
-                             ? Windows::Find(kCube)->findChild<QListWidget *>(u"lstRecipies"_s)
+        if (auto *list = windows_.Find(kCube)
+                             ? windows_.Find(kCube)->findChild<QListWidget *>(u"lstRecipies"_s)
                              : nullptr) {
             const QList<QListWidgetItem *> selected = list->selectedItems();
             const QPair<int, int> now{0, selected.isEmpty() ? -1 : list->row(selected.first())};
@@ -1035,7 +1036,7 @@ void Session::observeLists()
 
 bool Session::checkText(const QString &window, const char *control, QString *failure)
 {
-    QWidget *widget = Windows::Find(window)->findChild<QWidget *>(QLatin1String(control));
+    QWidget *widget = windows_.Find(window)->findChild<QWidget *>(QLatin1String(control));
     const QString key = Key(window, control);
     if (!widget) {
         *failure = u"%1 is missing"_s.arg(key);
@@ -1067,14 +1068,14 @@ bool Session::check(QString *failure)
                 wanted ? u"exist once"_s : u"not exist"_s);
             return false;
         }
-        if (Windows::IsLoaded(name) != wanted) {
+        if (windows_.IsLoaded(name) != wanted) {
             *failure =
                 u"the registry says %1 is %2loaded"_s.arg(name, wanted ? u"not "_s : QString());
             return false;
         }
         if (!wanted)
             continue;
-        QWidget *window = Windows::Find(name);
+        QWidget *window = windows_.Find(name);
         if (window != instances_.value(name)) {
             *failure = u"%1 was replaced by a new window while it stayed loaded"_s.arg(name);
             return false;
@@ -1093,7 +1094,7 @@ bool Session::check(QString *failure)
     }
     closed_.clear();
 
-    auto *front = Windows::Find<frmFront>();
+    auto *front = windows_.Find<frmFront>();
     if (!front) {
         *failure = u"the front screen is gone"_s;
         return false;
@@ -1126,7 +1127,7 @@ bool Session::check(QString *failure)
 
     // The lists hold what their windows filled them with, and no entry more.
     if (loaded_.contains(kWords)) {
-        QWidget *window = Windows::Find(kWords);
+        QWidget *window = windows_.Find(kWords);
         const auto *list = window->findChild<QListWidget *>(u"lstWordList"_s);
         const auto *sort = window->findChild<QComboBox *>(u"cmbSorted"_s);
         const QStringList *words = WordListFor(wordList_);
@@ -1142,7 +1143,7 @@ bool Session::check(QString *failure)
         }
     }
     if (loaded_.contains(kCube)) {
-        QWidget *window = Windows::Find(kCube);
+        QWidget *window = windows_.Find(kCube);
         const auto *list = window->findChild<QListWidget *>(u"lstRecipies"_s);
         const auto *sort = window->findChild<QComboBox *>(u"cmbSort"_s);
         if (!list || list->count() != 0 || !sort || Entries(sort) != RecipeCategories()) {
@@ -1151,7 +1152,7 @@ bool Session::check(QString *failure)
         }
     }
     if (loaded_.contains(kUpgrade)) {
-        const auto *list = Windows::Find(kUpgrade)->findChild<QListWidget *>(u"cmbList"_s);
+        const auto *list = windows_.Find(kUpgrade)->findChild<QListWidget *>(u"cmbList"_s);
         if (!list || Entries(list) != UpgradeList()) {
             *failure =
                 u"the upgrading guide's list changed (%1 entries)"_s.arg(list ? list->count() : -1);
@@ -1163,7 +1164,7 @@ bool Session::check(QString *failure)
 
 bool Session::checkPlanner(QString *failure)
 {
-    QWidget *planner = Windows::Find(kPlanner);
+    QWidget *planner = windows_.Find(kPlanner);
     auto *search = Control<QLineEdit>(planner, "txtSearch");
     auto *kind = Control<QComboBox>(planner, "cmbKind");
     auto *sockets = Control<QComboBox>(planner, "cmbSockets");
@@ -1258,7 +1259,6 @@ public:
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
 
     void randomUse_data()
     {

@@ -21,9 +21,12 @@ using namespace TestSupport;
 
 namespace {
 
-frmUp *ShowGuide() { return static_cast<frmUp *>(ShowWindow(u"frmUp"_s)); }
+frmUp *ShowGuide(Windows::Registry &windows)
+{
+    return static_cast<frmUp *>(ShowWindow(windows, u"frmUp"_s));
+}
 
-frmPics *Bank() { return Windows::Find<frmPics>(); }
+frmPics *Bank(Windows::Registry &windows) { return windows.Find<frmPics>(); }
 
 // The guide's controls, by their object names.
 QListWidget *ItemList(const QWidget *guide) { return Control<QListWidget>(guide, "cmbList"); }
@@ -60,7 +63,7 @@ struct Shown {
 
 // The example as the load step shows it: names, stat blocks and the bank's ornate plate suit in
 // both boxes, each box centred in its frame.
-void VerifyExample(const frmUp *guide)
+void VerifyExample(Windows::Registry &windows, const frmUp *guide)
 {
     const UpgradeExample &example = ExamplePair();
     QCOMPARE(NamePre(guide)->text(), u"Ancient Armor"_s);
@@ -68,7 +71,7 @@ void VerifyExample(const frmUp *guide)
     QCOMPARE(StatsPre(guide)->text(), example.StatsPre);
     QCOMPARE(StatsPost(guide)->text(), example.StatsPost);
 
-    const frmPics *bank = Bank();
+    const frmPics *bank = Bank(windows);
     QVERIFY(bank);
     const QImage armour = ImageOf(Control<Image>(bank, "img15"));
     QCOMPARE(SizeOf(armour), QSize(62, 91));
@@ -90,9 +93,11 @@ void VerifyExample(const frmUp *guide)
 class TestUpgrade : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup() { windows.UnloadAll(); }
 
     // ---- the data
 
@@ -139,7 +144,7 @@ private slots:
 
     void guideWindowAndLayout()
     {
-        frmUp *guide = ShowGuide();
+        frmUp *guide = ShowGuide(windows);
         QVERIFY(guide);
         QCOMPARE(guide->windowTitle(), u"Uping Guide"_s);
         QVERIFY(!guide->windowIcon().isNull());
@@ -199,9 +204,9 @@ private slots:
 
     void loadStepShowsTheExampleAndTheList()
     {
-        QVERIFY(!Windows::IsLoaded(u"frmPics"_s));
-        frmUp *guide = ShowGuide();
-        VerifyExample(guide);
+        QVERIFY(!windows.IsLoaded(u"frmPics"_s));
+        frmUp *guide = ShowGuide(windows);
+        VerifyExample(windows, guide);
 
         QListWidget *list = ItemList(guide);
         QCOMPARE(list->count(), 155);
@@ -221,28 +226,28 @@ private slots:
     void reopenedGuideBuildsItsListAfresh()
     {
         QFETCH(bool, closeBox);
-        frmUp *guide = ShowGuide();
+        frmUp *guide = ShowGuide(windows);
         ClickEntry(ItemList(guide), 5);
 
         // Shown again while open: the same window, unchanged.
-        QCOMPARE(ShowGuide(), guide);
+        QCOMPARE(ShowGuide(windows), guide);
         QCOMPARE(ItemList(guide)->count(), 155);
         QCOMPARE(ItemList(guide)->currentRow(), 5);
 
         if (closeBox)
             QVERIFY(guide->close());
         else
-            Windows::Unload(u"frmUp"_s);
-        QVERIFY(!Windows::IsLoaded(u"frmUp"_s));
+            windows.Unload(u"frmUp"_s);
+        QVERIFY(!windows.IsLoaded(u"frmUp"_s));
         // The bank stays loaded; the next load reads from it again.
-        QVERIFY(Windows::IsLoaded(u"frmPics"_s));
-        const frmPics *bank = Bank();
+        QVERIFY(windows.IsLoaded(u"frmPics"_s));
+        const frmPics *bank = Bank(windows);
 
-        guide = ShowGuide();
+        guide = ShowGuide(windows);
         QCOMPARE(ItemList(guide)->count(), 155);
         QVERIFY(ItemList(guide)->selectedItems().isEmpty());
-        QCOMPARE(Bank(), bank);
-        VerifyExample(guide);
+        QCOMPARE(Bank(windows), bank);
+        VerifyExample(windows, guide);
     }
 
     void selectingAnEntryChangesNothing_data()
@@ -259,7 +264,7 @@ private slots:
     void selectingAnEntryChangesNothing()
     {
         QFETCH(int, row);
-        frmUp *guide = ShowGuide();
+        frmUp *guide = ShowGuide(windows);
         const Shown before(guide);
         QListWidget *list = ItemList(guide);
 
@@ -279,7 +284,7 @@ private slots:
 
     void firstArrowKeyChoosesTheFirstEntry()
     {
-        frmUp *guide = ShowGuide();
+        frmUp *guide = ShowGuide(windows);
         QVERIFY(QTest::qWaitForWindowActive(guide));
         QListWidget *list = ItemList(guide);
         QTRY_VERIFY(list->hasFocus());
@@ -294,7 +299,7 @@ private slots:
 
     void clicksOnPicturesAndLabelsChangeNothing()
     {
-        frmUp *guide = ShowGuide();
+        frmUp *guide = ShowGuide(windows);
         const Shown before(guide);
         for (QWidget *w : std::initializer_list<QWidget *>{View(guide), View2(guide), Arrow(guide),
                                                            NamePre(guide), NamePost(guide),
@@ -308,8 +313,8 @@ private slots:
 
     void bankIsLoadedByTheGuideAndNeverShown()
     {
-        frmUp *guide = ShowGuide();
-        frmPics *bank = Bank();
+        frmUp *guide = ShowGuide(windows);
+        frmPics *bank = Bank(windows);
         QVERIFY(bank);
         QVERIFY(!bank->isVisible());
         QCOMPARE(bank->windowTitle(), u"Form2"_s);
@@ -318,7 +323,7 @@ private slots:
         QCOMPARE(bank->size(), QSize(Twips(15360), Twips(7695)));
 
         // Nor afterwards: showing the guide again, or other windows, leaves it hidden.
-        QCOMPARE(ShowGuide(), guide);
+        QCOMPARE(ShowGuide(windows), guide);
         QCoreApplication::processEvents();
         QVERIFY(!bank->isVisible());
         QVERIFY(!guide->isHidden());
@@ -352,7 +357,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(QSize, size);
         QFETCH(QList<QPoint>, places);
-        auto *bank = static_cast<frmPics *>(Windows::Load(u"frmPics"_s));
+        auto *bank = static_cast<frmPics *>(windows.Load(u"frmPics"_s));
         QCOMPARE(places.size(), last - first + 1);
         QList<QImage> seen;
         for (int n = first; n <= last; ++n) {
@@ -379,7 +384,7 @@ private slots:
 
     void bankHoldsTheRuneIconsAndTheBoard()
     {
-        auto *bank = static_cast<frmPics *>(Windows::Load(u"frmPics"_s));
+        auto *bank = static_cast<frmPics *>(windows.Load(u"frmPics"_s));
         const QStringList runes{u"el"_s,    u"eld"_s,  u"tir"_s, u"nef"_s,  u"eth"_s, u"ith"_s,
                                 u"tal"_s,   u"ral"_s,  u"ort"_s, u"thul"_s, u"amn"_s, u"sol"_s,
                                 u"shael"_s, u"dol"_s,  u"hel"_s, u"io"_s,   u"lum"_s, u"ko"_s,
@@ -422,35 +427,35 @@ private slots:
 
     void hiddenButtonShowsTheGuide()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QVERIFY(!Button(front, "Command4")->isVisible());
         // Were the button ever offered, it would open the guide.
         Button(front, "Command4")->setEnabled(true);
         Button(front, "Command4")->setVisible(true);
         Click(Button(front, "Command4"));
-        QVERIFY(Windows::IsLoaded(u"frmUp"_s));
-        QVERIFY(Windows::Find(u"frmUp"_s)->isVisible());
-        QVERIFY(!Bank()->isVisible());
+        QVERIFY(windows.IsLoaded(u"frmUp"_s));
+        QVERIFY(windows.Find(u"frmUp"_s)->isVisible());
+        QVERIFY(!Bank(windows)->isVisible());
     }
 
     void minimiseStepUnloadsGuideAndBank()
     {
-        frmFront *front = ShowFrontWithPanel();
+        frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
-        frmUp *guide = ShowGuide();
+        frmUp *guide = ShowGuide(windows);
         ClickEntry(ItemList(guide), 20);
-        QVERIFY(Windows::IsLoaded(u"frmPics"_s));
+        QVERIFY(windows.IsLoaded(u"frmPics"_s));
 
         Click(Button(front, "Command7"));
-        QVERIFY(!Windows::IsLoaded(u"frmUp"_s));
-        QVERIFY(!Windows::IsLoaded(u"frmPics"_s));
+        QVERIFY(!windows.IsLoaded(u"frmUp"_s));
+        QVERIFY(!windows.IsLoaded(u"frmPics"_s));
 
         // Showing the guide again loads the bank again and shows the same example afresh.
-        guide = ShowGuide();
-        QVERIFY(Windows::IsLoaded(u"frmPics"_s));
-        QVERIFY(!Bank()->isVisible());
-        VerifyExample(guide);
+        guide = ShowGuide(windows);
+        QVERIFY(windows.IsLoaded(u"frmPics"_s));
+        QVERIFY(!Bank(windows)->isVisible());
+        VerifyExample(windows, guide);
         QCOMPARE(ItemList(guide)->count(), 155);
         QVERIFY(ItemList(guide)->selectedItems().isEmpty());
     }

@@ -93,13 +93,13 @@ QStringList States(const QWidget *window)
 
 // The window manager's stacking order, bottom first: the program's windows by name, any other
 // program's window as "other".
-QStringList Stacking()
+QStringList WindowManagerOrder(Windows::Registry &windows)
 {
     QStringList order;
     for (quint32 id : Values(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW)) {
         QString name = u"other"_s;
         for (const QString &window : Windows::Names()) {
-            if (const QWidget *open = Windows::Find(window); open && Id(open) == id)
+            if (const QWidget *open = windows.Find(window); open && Id(open) == id)
                 name = window;
         }
         order << name;
@@ -234,13 +234,15 @@ private:
 class TestDesktopSession : public QObject {
     Q_OBJECT
 
+    Windows::Registry windows; // the test's own windows
+
 private:
     frmFront *front = nullptr;
 
     // The front screen as the program starts it, once its panel shows.
     frmFront *ShowFront()
     {
-        auto *shown = static_cast<frmFront *>(Windows::Show(u"frmFront"_s));
+        auto *shown = static_cast<frmFront *>(windows.Show(u"frmFront"_s));
         if (!QTest::qWaitForWindowActive(shown, kPatience))
             qWarning("the front screen did not become active");
         auto *panel = Control<QWidget>(shown, "frmRemote");
@@ -282,7 +284,7 @@ private slots:
     void init() { FailOnWarnings(); }
     void cleanup()
     {
-        Windows::UnloadAll();
+        windows.UnloadAll();
         front = nullptr;
     }
 
@@ -297,7 +299,7 @@ private slots:
         QVERIFY(Values(Id(front), "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW).isEmpty());
 
         ClickAndWait(front, Button(front, "Command1"));
-        QWidget *runes = Windows::Find(u"frmMain"_s);
+        QWidget *runes = windows.Find(u"frmMain"_s);
         QVERIFY(runes);
         QVERIFY(QTest::qWaitForWindowExposed(runes, kPatience));
         QCOMPARE(States(runes), QStringList());
@@ -309,7 +311,7 @@ private slots:
     {
         front = ShowFront();
         QStringList expected{u"frmFront"_s};
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
 
         const struct {
             const char *button;
@@ -320,43 +322,43 @@ private slots:
         };
         for (const auto &step : opened) {
             ClickAndWait(front, Button(front, step.button));
-            QWidget *window = Windows::Find(QLatin1String(step.window));
+            QWidget *window = windows.Find(QLatin1String(step.window));
             QVERIFY2(window, step.window);
             QVERIFY(QTest::qWaitForWindowExposed(window, kPatience));
             expected << QLatin1String(step.window);
-            QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+            QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
         }
 
         // The background, the title, the panel between its buttons, and a button that only
         // brings an open window to the front.
         ClickAndWait(front, Control<QWidget>(front, "imgBg"), QPoint(4, front->height() - 4));
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
         ClickAndWait(front, Control<QWidget>(front, "lblName"), QPoint(4, 4));
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
         auto *panel = Control<QWidget>(front, "frmRemote");
         ClickAndWait(front, panel, QPoint(panel->width() / 2, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
         ClickAndWait(front, Button(front, "Command1"));
         expected.move(expected.indexOf(u"frmMain"_s), expected.size() - 1);
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
 
         // The user brings the gem window to the front from the taskbar; the front screen, clicked
         // then, keeps that order.
-        QWidget *gems = Windows::Find(u"frmGemz"_s);
+        QWidget *gems = windows.Find(u"frmGemz"_s);
         ActivateFromTaskbar(Connection(), Root(), Id(gems));
         QTRY_VERIFY_WITH_TIMEOUT(gems->isActiveWindow(), kPatience);
         expected.move(expected.indexOf(u"frmGemz"_s), expected.size() - 1);
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
         ClickAndWait(front, Control<QWidget>(front, "imgBg"), QPoint(4, front->height() - 4));
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
 
         // "Version 1.0" opens the notes on top of everything.
         ClickAndWait(front, Button(front, "Command6"));
-        QWidget *notes = Windows::Find(u"frmNotes"_s);
+        QWidget *notes = windows.Find(u"frmNotes"_s);
         QVERIFY(notes);
         QVERIFY(QTest::qWaitForWindowExposed(notes, kPatience));
         expected << u"frmNotes"_s;
-        QTRY_COMPARE_WITH_TIMEOUT(Stacking(), expected, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(WindowManagerOrder(windows), expected, kPatience);
     }
 
     // The minimise step and a taskbar bringing the front screen back: the windows the step
@@ -369,16 +371,16 @@ private slots:
         ClickAndWait(front, Button(front, "Command5"));
         ClickAndWait(front, Button(front, "Command1"));
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}),
-            kPatience);
+            WindowManagerOrder(windows),
+            QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}), kPatience);
 
         ClickAndWait(front, Button(front, "Command7"));
         QTRY_VERIFY_WITH_TIMEOUT(front->isMinimized(), kPatience);
         // Minimised, it has a taskbar entry to be brought back from.
         QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{u"HIDDEN"_s}, kPatience);
-        QVERIFY(!Windows::IsLoaded(u"frmMain"_s));
+        QVERIFY(!windows.IsLoaded(u"frmMain"_s));
         for (const char *name : {"frmHelp", "frmMerc"}) {
-            QWidget *window = Windows::Find(QLatin1String(name));
+            QWidget *window = windows.Find(QLatin1String(name));
             QVERIFY2(window && window->isVisible(), name);
             QCOMPARE(States(window), QStringList());
         }
@@ -386,15 +388,15 @@ private slots:
         OtherProgram other;
         other.activate();
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"other"_s}),
-            kPatience);
+            WindowManagerOrder(windows),
+            QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"other"_s}), kPatience);
 
         ActivateFromTaskbar(Connection(), Root(), Id(front));
         QTRY_VERIFY_WITH_TIMEOUT(!front->isMinimized(), kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{u"SKIP_TASKBAR"_s}, kPatience);
         QTRY_COMPARE_WITH_TIMEOUT(
-            Stacking(), QStringList({u"other"_s, u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}),
-            kPatience);
+            WindowManagerOrder(windows),
+            QStringList({u"other"_s, u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}), kPatience);
         QTRY_VERIFY_WITH_TIMEOUT(front->isActiveWindow(), kPatience);
     }
 

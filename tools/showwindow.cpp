@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString name = QString::fromLocal8Bit(argv[1]);
-    QWidget *window = Windows::Show(name);
+    Windows::Registry windows;
+    QWidget *window = windows.Show(name);
     if (!window) {
         std::fprintf(stderr, "no window %s\n", argv[1]);
         return 2;
@@ -67,6 +68,6 @@ int main(int argc, char *argv[])
             ClickControl(window, click);
     });
     const int status = QApplication::exec();
-    Windows::UnloadAll();
+    windows.UnloadAll();
     return status;
 }
