@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
+#include "planner/modBases.h"
 #include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
@@ -451,6 +452,22 @@ int main(int argc, char *argv[])
         for (const WordPlan &plan : PlanAll(owned))
             size += PlanStatusText(plan).size();
         return size;
+    });
+    // The planner's list for a search, every word's texts and base names looked through: a
+    // search found in the texts, one only a base's name holds, and one nothing holds.
+    const std::array<QString, 3> searches{u"jah"_s, u"phase blade"_s, u"zzz"_s};
+    const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+    int search = 0;
+    MeasureBuilder("PlannerRows+search", reps, static_cast<int>(AllRuneWords().size()), [&] {
+        WordFilter filter;
+        filter.Search = searches[std::size_t(search++) % searches.size()];
+        return static_cast<qsizetype>(PlannerRows(plans, filter).size()) + 1;
+    });
+    // A word's bases: every word's, in turn.
+    int word = 0;
+    MeasureBuilder("BasesFor", reps, 1, [&] {
+        const RuneWordRecord &record = AllRuneWords()[std::size_t(word++) % AllRuneWords().size()];
+        return static_cast<qsizetype>(BasesFor(record).size());
     });
 
     Windows::UnloadAll();

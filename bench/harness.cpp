@@ -325,7 +325,9 @@ int main(int argc, char *argv[])
         } else if (f.value(0) == QLatin1String("builder") && f.size() == 6) {
             const double perText = f[4].toDouble() / std::max(1.0, f[3].toDouble());
             // The planner's work after a change of a count: well under a millisecond.
-            const bool planner = f[1].startsWith(QLatin1String("PlanAll"));
+            const bool planner = f[1].startsWith(QLatin1String("PlanAll")) ||
+                                 f[1].startsWith(QLatin1String("PlannerRows")) ||
+                                 f[1] == QLatin1String("BasesFor");
             builders << u"| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |"_s.arg(
                 f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
                 QString::number(perText / 1e3, 'f', 2) + u" µs"_s,

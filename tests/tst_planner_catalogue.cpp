@@ -3,6 +3,7 @@
 // and the search and filters of the planner's list.
 #include "testsupport.h"
 
+#include "planner/modBases.h"
 #include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
@@ -142,6 +143,111 @@ bool CubingWorks(const WordPlan &plan, const RuneCounts &owned)
             return false;
     }
     return true;
+}
+
+// The level each word asks for in the game's tables (Holy Thunder: its real level, above the
+// table's 21), by the word's label.
+const std::vector<std::pair<QString, int>> &GameLevels()
+{
+    static const std::vector<std::pair<QString, int>> levels{
+        {u"(3) Ancient's Pledge"_s, 21},
+        {u"(5) Beast"_s, 63},
+        {u"(3) Black"_s, 35},
+        {u"(3) Bone"_s, 47},
+        {u"(4) Bramble"_s, 61},
+        {u"(4) Brand"_s, 65},
+        {u"(6) Breath Of The Dying"_s, 69},
+        {u"(5) Call To Arms"_s, 57},
+        {u"(3) Chaos"_s, 57},
+        {u"(4) Chains Of Honor"_s, 63},
+        {u"(3) Crescent Moon"_s, 47},
+        {u"(5) Death"_s, 55},
+        {u"(3) Delirium"_s, 51},
+        {u"(5) Destruction"_s, 65},
+        {u"(5) Doom"_s, 67},
+        {u"(3) Dragon"_s, 61},
+        {u"(3) Dream"_s, 65},
+        {u"(3) Duress"_s, 47},
+        {u"(3) Edge"_s, 25},
+        {u"(3) Enigma"_s, 65},
+        {u"(3) Enlightenment"_s, 45},
+        {u"(5) Eternity"_s, 63},
+        {u"(4) Exile"_s, 57},
+        {u"(4) Faith"_s, 65},
+        {u"(4) Famine"_s, 65},
+        {u"(4) Fortitude"_s, 59},
+        {u"(3) Fury"_s, 65},
+        {u"(3) Gloom"_s, 47},
+        {u"(5) Grief"_s, 59},
+        {u"(4) Hand Of Justice"_s, 67},
+        {u"(4) Harmony"_s, 39},
+        {u"(4) Heart Of The Oak"_s, 55},
+        {u"(4) Holy Thunder"_s, 24},
+        {u"(5) Honor"_s, 27},
+        {u"(4) Ice"_s, 65},
+        {u"(4) Infinity"_s, 63},
+        {u"(4) Insight"_s, 27},
+        {u"(3) King's Grace"_s, 25},
+        {u"(4) Kingslayer"_s, 53},
+        {u"(6) Last Wish"_s, 65},
+        {u"(3) Law Bringer"_s, 43},
+        {u"(2) Leaf"_s, 19},
+        {u"(3) Lion Heart"_s, 41},
+        {u"(2) Lore"_s, 27},
+        {u"(3) Malice"_s, 15},
+        {u"(3) Melody"_s, 39},
+        {u"(4) Memory"_s, 37},
+        {u"(3) Myth"_s, 25},
+        {u"(2) Nadir"_s, 13},
+        {u"(4) Oath"_s, 49},
+        {u"(5) Obedience"_s, 41},
+        {u"(4) Passion"_s, 43},
+        {u"(3) Peace"_s, 29},
+        {u"(4) Phoenix"_s, 65},
+        {u"(3) Plague"_s, 67},
+        {u"(4) Pride"_s, 67},
+        {u"(3) Principal"_s, 53},
+        {u"(2) Prudence"_s, 49},
+        {u"(3) Radiance"_s, 27},
+        {u"(3) Rain"_s, 49},
+        {u"(2) Rhyme"_s, 29},
+        {u"(4) Rift"_s, 53},
+        {u"(3) Sanctuary"_s, 49},
+        {u"(6) Silence"_s, 55},
+        {u"(2) Smoke"_s, 37},
+        {u"(4) Spirit"_s, 25},
+        {u"(2) Splendor"_s, 37},
+        {u"(2) Stealth"_s, 17},
+        {u"(2) Steel"_s, 13},
+        {u"(4) Stone"_s, 47},
+        {u"(2) Strength"_s, 25},
+        {u"(3) Treachery"_s, 43},
+        {u"(3) Venom"_s, 49},
+        {u"(4) Voice of Reason"_s, 43},
+        {u"(3) Wealth"_s, 43},
+        {u"(2) White"_s, 35},
+        {u"(2) Wind"_s, 61},
+        {u"(4) Wrath"_s, 63},
+        {u"(2) Zephyr"_s, 21},
+    };
+    return levels;
+}
+
+// Whether a classic base of that exact name can carry the word.
+bool Fits(const RuneWordRecord &record, const QString &baseName)
+{
+    const std::vector<BaseFit> fits = BasesFor(record);
+    return std::any_of(fits.begin(), fits.end(),
+                       [&baseName](const BaseFit &fit) { return fit.Base->Name == baseName; });
+}
+
+// Whether each term is in the word's own texts: its labels and its information text.
+bool TextsHoldAll(const RuneWordRecord &record, const QStringList &terms)
+{
+    const QString texts = record.Label + u'\n' + record.AliasLabel + u'\n' + InfoText(record);
+    return std::all_of(terms.begin(), terms.end(), [&texts](const QString &term) {
+        return texts.contains(term, Qt::CaseInsensitive);
+    });
 }
 
 } // namespace
@@ -518,6 +624,48 @@ private slots:
         QCOMPARE(rows, (QStringList{u"(2) Steel"_s, u"(2) Leaf"_s, u"(2) Strength"_s}));
     }
 
+    // The level a word asks for: its highest rune's, with the game's own level for Hel (none)
+    // and Lo (59) where the rune catalogue says 33 and 57, and Holy Thunder's Holy Shock.
+    void requiredLevel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("level");
+        QTest::newRow("Myth: Hel asks for none") << u"(3) Myth"_s << 25;
+        QTest::newRow("Obedience: Fal above Hel") << u"(5) Obedience"_s << 41;
+        QTest::newRow("Rift: Gul above Hel") << u"(4) Rift"_s << 53;
+        QTest::newRow("Grief: Lo asks for 59") << u"(5) Grief"_s << 59;
+        QTest::newRow("Fortitude: Lo asks for 59") << u"(4) Fortitude"_s << 59;
+        QTest::newRow("Ice: Jah above Lo") << u"(4) Ice"_s << 65;
+        QTest::newRow("Holy Thunder: Holy Shock asks for 24") << u"(4) Holy Thunder"_s << 24;
+        QTest::newRow("Spirit: Amn") << u"(4) Spirit"_s << 25;
+        QTest::newRow("Beast: Ber") << u"(5) Beast"_s << 63;
+        QTest::newRow("Enigma: Jah") << u"(3) Enigma"_s << 65;
+        QTest::newRow("Zephyr: Ort") << u"(2) Zephyr"_s << 21;
+        QTest::newRow("Plague: Cham") << u"(3) Plague"_s << 67;
+        QTest::newRow("Lawbringer by its second label") << u"(3) Law Bringer"_s << 43;
+    }
+
+    void requiredLevel()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, level);
+        QCOMPARE(RequiredLevel(Word(label)), level);
+    }
+
+    // Every word of the book asks for the level of the game's tables.
+    void everyWordAsksForTheGamesLevel()
+    {
+        QCOMPARE(static_cast<int>(GameLevels().size()), 79);
+        QSet<const RuneWordRecord *> seen;
+        for (const auto &[label, level] : GameLevels()) {
+            const RuneWordRecord &record = Word(label);
+            seen.insert(&record);
+            QVERIFY2(RequiredLevel(record) == level,
+                     qPrintable(label + u": "_s + QString::number(RequiredLevel(record))));
+        }
+        QCOMPARE(seen.size(), 79);
+    }
+
     void ladderOnlyWords()
     {
         QStringList ladder;
@@ -636,6 +784,74 @@ private slots:
         WordFilter filter;
         filter.Search = u"ber jah"_s;
         QCOMPARE(LabelsMatching(filter), expected);
+    }
+
+    // A search also finds the words a base carries when every term is in that base's name;
+    // terms split between two bases, or between a base and the texts, find nothing there.
+    void searchMatchesBaseNames_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("bases"); // the bases whose names hold every term
+        QTest::addColumn<QStringList>("among"); // words the search lists
+        QTest::addColumn<QStringList>("notAmong");
+        QTest::newRow("monarch") << u"monarch"_s << QStringList{u"Monarch"_s}
+                                 << QStringList{u"(4) Spirit"_s, u"(2) Rhyme"_s, u"(3) Dream"_s}
+                                 << QStringList{u"(4) Exile"_s, u"(3) Enigma"_s};
+        QTest::newRow("phase blade")
+            << u"phase blade"_s << QStringList{u"Phase Blade"_s}
+            << QStringList{u"(4) Spirit"_s, u"(6) Last Wish"_s, u"(5) Grief"_s}
+            << QStringList{u"(2) Rhyme"_s, u"(4) Insight"_s, u"(3) Chaos"_s};
+        QTest::newRow("order and case do not matter")
+            << u"BLADE  Phase"_s << QStringList{u"Phase Blade"_s} << QStringList{u"(4) Spirit"_s}
+            << QStringList{u"(2) Rhyme"_s};
+        QTest::newRow("blade alone: every base named so")
+            << u"blade"_s
+            << QStringList{u"Blade Barrier"_s,  u"Blade"_s,          u"Dimensional Blade"_s,
+                           u"Wrist Blade"_s,    u"Blade Talons"_s,   u"Elegant Blade"_s,
+                           u"Phase Blade"_s,    u"Highland Blade"_s, u"Balrog Blade"_s,
+                           u"Colossus Blade"_s, u"Blade Bow"_s}
+            << QStringList{u"(2) Rhyme"_s, u"(4) Spirit"_s, u"(3) Chaos"_s, u"(3) Edge"_s}
+            << QStringList{u"(3) Enigma"_s, u"(3) Delirium"_s, u"(4) Insight"_s};
+        QTest::newRow("two bases' words: no base is both")
+            << u"sacred monarch"_s << QStringList() << QStringList()
+            << QStringList{u"(4) Spirit"_s, u"(3) Ancient's Pledge"_s};
+        QTest::newRow("a base's and a rune's: no base holds a rune")
+            << u"monarch jah"_s << QStringList() << QStringList() << QStringList{u"(3) Dream"_s};
+        QTest::newRow("archon: a body armour and a staff")
+            << u"archon"_s << QStringList{u"Archon Plate"_s, u"Archon Staff"_s}
+            << QStringList{u"(3) Enigma"_s, u"(2) Stealth"_s, u"(4) Insight"_s, u"(2) Leaf"_s}
+            << QStringList{u"(3) Dream"_s};
+    }
+
+    void searchMatchesBaseNames()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, bases);
+        QFETCH(QStringList, among);
+        QFETCH(QStringList, notAmong);
+        const QStringList terms = search.simplified().split(u' ');
+        QStringList expected;
+        for (const RuneWordRecord &record : AllRuneWords()) {
+            const bool fits =
+                std::any_of(bases.begin(), bases.end(),
+                            [&record](const QString &base) { return Fits(record, base); });
+            if (fits || TextsHoldAll(record, terms))
+                expected << record.Label;
+        }
+        WordFilter filter;
+        filter.Search = search;
+        const QStringList listed = LabelsMatching(filter);
+        QCOMPARE(listed, expected);
+        for (const QString &label : among)
+            QVERIFY2(listed.contains(label), qPrintable(label));
+        for (const QString &label : notAmong)
+            QVERIFY2(!listed.contains(label), qPrintable(label));
+        // The planner's list lists the same words.
+        QStringList rows;
+        const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+        for (const int row : PlannerRows(plans, filter))
+            rows << plans[static_cast<std::size_t>(row)].Word->Label;
+        QCOMPARE(Sorted(rows), Sorted(listed));
     }
 
     void kindFilterHasTheListsWords_data()

@@ -658,6 +658,51 @@ private slots:
         QFETCH(QString, text);
         QVERIFY(!WordListFor(text));
     }
+    // Each record's item kinds are the kind lists it is in, under either of its labels.
+    void recordKindsAreTheListsItIsIn()
+    {
+        const std::array<ItemKind, 4> kinds{ItemKind::Armor, ItemKind::Helms, ItemKind::Shields,
+                                            ItemKind::Weapons};
+        for (const RuneWordRecord &record : AllRuneWords()) {
+            QVERIFY2(record.Kinds != ItemKinds(), qPrintable(record.Label));
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const QStringList &list =
+                    *WordListFor(TypeListEntries()[static_cast<qsizetype>(k)]);
+                const bool listed =
+                    list.contains(record.Label) ||
+                    (!record.AliasLabel.isEmpty() && list.contains(record.AliasLabel));
+                QVERIFY2(record.Kinds.testFlag(kinds[k]) == listed,
+                         qPrintable(record.Label + u" in "_s +
+                                    TypeListEntries()[static_cast<qsizetype>(k)]));
+            }
+        }
+    }
+
+    // The item types are the game's codes, and a word for a kind of item names types of it.
+    void recordItemTypes_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("body armour") << u"(3) Enigma"_s << QStringList{u"tors"_s};
+        QTest::newRow("any shield") << u"(3) Ancient's Pledge"_s << QStringList{u"shld"_s};
+        QTest::newRow("Paladin shields") << u"(4) Exile"_s << QStringList{u"pala"_s};
+        QTest::newRow("two kinds") << u"(4) Fortitude"_s << QStringList{u"weap"_s, u"tors"_s};
+        QTest::newRow("three weapons")
+            << u"(6) Last Wish"_s << QStringList{u"swor"_s, u"hamm"_s, u"axe"_s};
+        QTest::newRow("Plague: axes, as its title says")
+            << u"(3) Plague"_s << QStringList{u"axe"_s};
+        QTest::newRow("second label")
+            << u"(4) Voice Of Reason"_s << QStringList{u"swor"_s, u"mace"_s};
+    }
+
+    void recordItemTypes()
+    {
+        QFETCH(QString, label);
+        QFETCH(QStringList, types);
+        const RuneWordRecord *record = FindByLabel(label);
+        QVERIFY(record);
+        QCOMPARE(record->ItemTypes, types);
+    }
 };
 
 ENCYCLOPEDIA_TEST_MAIN(TestRuneWordCatalogue)
