@@ -932,6 +932,45 @@ private slots:
         Control<QLineEdit>(planner, "txtSearch")->setText(u"no such word anywhere"_s);
         QCOMPARE(RowCount(bases), 0);
     }
+
+    // What the user has set, read and set as a whole (as a saved planner is restored): the
+    // window shows it as if it had been typed and clicked.
+    void theWholeStateSetsAndReadsAtOnce()
+    {
+        frmPlanner *planner = ShowPlanner();
+        RuneCounts owned{};
+        owned[std::size_t(RuneNumber(u"Tir"_s) - 1)] = 1;
+        owned[std::size_t(RuneNumber(u"El"_s) - 1)] = 1;
+        owned[std::size_t(RuneNumber(u"Ral"_s) - 1)] = 1;
+        planner->setOwnedRunes(owned);
+        const std::vector<int> checked{RowOfCatalogue(u"(2) Leaf"_s),
+                                       RowOfCatalogue(u"(2) Steel"_s)};
+        planner->setCheckedWords(checked);
+        WordFilter filter;
+        filter.Search = u"tir"_s;
+        filter.Kind = WordKind::Weapons;
+        filter.Sockets = 2;
+        filter.MaxLevel = 20;
+        planner->setFilter(filter);
+
+        QCOMPARE(Count(planner, RuneNumber(u"Tir"_s))->value(), 1);
+        QCOMPARE(planner->ownedRunes(), owned);
+        QCOMPARE(planner->checkedWords(), checked);
+        const WordFilter shown = planner->filter();
+        QCOMPARE(shown.Search, filter.Search);
+        QCOMPARE(shown.Kind, filter.Kind);
+        QCOMPARE(shown.Sockets, filter.Sockets);
+        QCOMPARE(shown.MaxLevel, filter.MaxLevel);
+        QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"tir"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbKind")->currentText(), u"Weapons"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbSockets")->currentText(), u"2"_s);
+        QCOMPARE(Control<QSpinBox>(planner, "spnLevel")->value(), 20);
+        // Steel (13) and Leaf (19) are within level 20, Strength (25) is not.
+        QCOMPARE(Column(planner, WordColumn), (QStringList{u"(2) Leaf"_s, u"(2) Steel"_s}));
+        QCOMPARE(Column(planner, StatusColumn), (QStringList{u"Ready"_s, u"Ready"_s}));
+        QVERIFY(IsChecked(planner, u"(2) Leaf"_s));
+        QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(), u"Together: Needs Tir"_s);
+    }
 };
 
 ENCYCLOPEDIA_TEST_MAIN(TestPlanner)
