@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -389,6 +390,29 @@ public:
         endResetModel();
     }
 
+    // The widest text of each column over every base there is, in the view's font, so that the
+    // columns keep one width from word to word and no text is cut off; measured once, rather
+    // than every cell each time a word is chosen.
+    static std::array<int, 7> TextWidths(const QFontMetrics &metrics)
+    {
+        std::array<int, 7> widths{};
+        const auto widen = [&](int column, const QString &text) {
+            widths[std::size_t(column)] =
+                std::max(widths[std::size_t(column)], metrics.horizontalAdvance(text));
+        };
+        for (const int level : ItemLevelBrackets)
+            widen(2, QString::number(level));
+        for (const BaseItem &base : AllBases(Edition::Classic)) {
+            widen(0, base.Name);
+            widen(1, TierName(base.Tier));
+            widen(3, QString::number(base.RequiredLevel));
+            widen(4, QString::number(base.Strength));
+            widen(5, QString::number(base.Dexterity));
+            widen(6, base.ClassName);
+        }
+        return widths;
+    }
+
     int rowCount(const QModelIndex &parent = {}) const override
     {
         return parent.isValid() ? 0 : int(fits_.size());
@@ -545,6 +569,7 @@ frmPlanner::frmPlanner()
         MakeTable(new QTreeView(detailTabs), "lstBases", u"Bases for the chosen rune word"_s);
     bases = new BaseTable(this);
     basesList->setModel(bases);
+    basesList->header()->setSectionResizeMode(QHeaderView::Fixed);
     detailTabs->addTab(basesList, u"Bases"_s);
 
     // The keyboard goes from the counts to the search, the filters, the list and the details.
@@ -678,6 +703,10 @@ void frmPlanner::showChosenWord()
     if (place != shownPlace_) {
         wordInfo->setPlainText(text);
         bases->setWord(plan.Word);
+        if (!basesSized_) {
+            fitBaseColumns();
+            basesSized_ = true;
+        }
         shownPlace_ = place;
     } else if (text != wordInfo->toPlainText()) {
         // The same word with a new plan: the text box stays where the user scrolled it.
@@ -685,6 +714,18 @@ void frmPlanner::showChosenWord()
         wordInfo->setPlainText(text);
         wordInfo->verticalScrollBar()->setValue(scrolled);
     }
+}
+
+void frmPlanner::fitBaseColumns()
+{
+    // A cell's text has the style's focus frame margin and one pixel on each side.
+    const int margin =
+        2 * (basesList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, basesList) + 1);
+    const std::array<int, 7> widths = BaseTable::TextWidths(basesList->fontMetrics());
+    QHeaderView *header = basesList->header();
+    for (int column = 0; column < int(widths.size()); ++column)
+        header->resizeSection(column, std::max(header->sectionSizeHint(column),
+                                               widths[std::size_t(column)] + margin + 4));
 }
 
 void frmPlanner::showTogether()

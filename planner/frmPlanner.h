@@ -47,6 +47,7 @@ private:
     void clearCounts();
     void showChosenWord();
     void showTogether();
+    void fitBaseColumns();
     int chosenPlace() const;
 
     std::array<QSpinBox *, RuneCount> runeCounts{};
@@ -66,4 +67,5 @@ private:
     BaseTable *bases;
     int shownPlace_ = -1; // the word whose text the text box shows, -1 for none
     bool settingMany_ = false;
+    bool basesSized_ = false; // the bases' columns are fitted to every base's texts
 };

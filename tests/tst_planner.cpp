@@ -917,11 +917,24 @@ private slots:
         QCOMPARE(Column(bases, 1).at(names.indexOf(u"Monarch"_s)), u"Elite"_s);
         QCOMPARE(Column(bases, 6).at(names.indexOf(u"Monarch"_s)), QString());
         QVERIFY(Column(bases, 6).contains(u"Paladin"_s));
+        // Every text whole: each column at least as wide as its widest cell and its header.
+        const auto wholeTexts = [bases] {
+            const auto *view = static_cast<const QAbstractItemView *>(bases);
+            for (int column = 0; column < bases->model()->columnCount(); ++column) {
+                const int width = bases->header()->sectionSize(column);
+                if (width < view->sizeHintForColumn(column) ||
+                    width < bases->header()->sectionSizeHint(column))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(wholeTexts());
 
         // Another word chosen, its bases; the tab stays.
         ClickRow(planner, u"(3) Enigma"_s);
         QCOMPARE(tabs->currentWidget(), bases);
         QCOMPARE(RowCount(bases), 32);
+        QVERIFY(wholeTexts());
         const QStringList from = Column(bases, 2);
         QVERIFY(
             std::all_of(from.begin(), from.end(), [](const QString &f) { return f == u"1"_s; }));
