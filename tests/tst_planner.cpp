@@ -199,6 +199,19 @@ QSet<QString> WordsWithRunes(const QStringList &runes)
     return labels;
 }
 
+// The words that a classic base whose name holds the text can carry.
+QSet<QString> WordsFittingBasesNamed(const QString &part)
+{
+    QSet<QString> labels;
+    for (const RuneWordRecord &record : AllRuneWords()) {
+        for (const BaseFit &fit : BasesFor(record)) {
+            if (fit.Base->Name.contains(part, Qt::CaseInsensitive))
+                labels << record.Label;
+        }
+    }
+    return labels;
+}
+
 QSet<QString> Shown(QWidget *planner)
 {
     const QStringList labels = Column(planner, WordColumn);
@@ -519,26 +532,23 @@ private slots:
                 six << record.Label;
         }
         QTest::newRow("six sockets") << QString() << 0 << 5 << QStringList() << six;
-        QSet<QString> weaponsWithJah =
-            WordsOfList(u"Sorted By: Weapons"_s).intersect(WordsWithRunes({u"Jah"_s}));
-        QSet<QString> fiveSocketWeaponsWithJah;
-        for (const QString &label : weaponsWithJah) {
+        // A rune that no base is named after, so that only the rune lines count.
+        QSet<QString> weaponsWithVex =
+            WordsOfList(u"Sorted By: Weapons"_s).intersect(WordsWithRunes({u"Vex"_s}));
+        QSet<QString> fiveSocketWeaponsWithVex;
+        for (const QString &label : weaponsWithVex) {
             if (label.startsWith(u"(5)"_s))
-                fiveSocketWeaponsWithJah << label;
+                fiveSocketWeaponsWithVex << label;
         }
         QTest::newRow("all three")
-            << u"jah"_s << 4 << 4 << QStringList{u"(5) Destruction"_s} << fiveSocketWeaponsWithJah;
-        for (const QString &base : {u"Monarch"_s, u"Phase Blade"_s}) {
-            QSet<QString> fits;
-            for (const RuneWordRecord &record : AllRuneWords()) {
-                for (const BaseFit &fit : BasesFor(record)) {
-                    if (fit.Base->Name == base)
-                        fits << record.Label;
-                }
-            }
-            QTest::addRow("a base: %s", qPrintable(base))
-                << base.toLower() << 0 << 0 << QStringList{u"(4) Spirit"_s} << fits;
-        }
+            << u"vex"_s << 4 << 4 << QStringList{u"(5) Destruction"_s} << fiveSocketWeaponsWithVex;
+        // "ber" is a rune and part of the names Berserker Axe and Halberd.
+        QTest::newRow("a rune and base names")
+            << u"ber"_s << 0 << 0 << QStringList{u"(3) Enigma"_s, u"(4) Infinity"_s}
+            << (WordsWithRunes({u"Ber"_s}) | WordsFittingBasesNamed(u"ber"_s));
+        QTest::newRow("a base's whole name")
+            << u"phase blade"_s << 0 << 0 << QStringList{u"(4) Spirit"_s}
+            << WordsFittingBasesNamed(u"Phase Blade"_s);
         QTest::newRow("nothing found")
             << u"no such word anywhere"_s << 0 << 0 << QStringList() << QSet<QString>();
     }
