@@ -20,9 +20,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <chrono>
@@ -180,14 +181,21 @@ void MeasureBuilder(const char *key, int reps, int items, const std::function<qs
     std::fflush(stdout);
 }
 
-// A count typed into the planner: every word's plan made again and the list filled again.
+// A count typed into the planner: every word's plan made again, the list's statuses updated and
+// sorted again, the chosen word's text and the "together" line made again.
 void PlannerCounts(Windows::Registry &windows, int reps)
 {
     QWidget *window = Open(windows, u"frmPlanner"_s);
-    auto *list = Control<QTreeWidget>(window, "lstResults");
+    auto *list = Control<QTreeView>(window, "lstResults");
     std::vector<QSpinBox *> counts;
     for (int rune = 1; rune <= RuneCount; ++rune)
         counts.push_back(Control<QSpinBox>(window, "spnRune" + QByteArray::number(rune)));
+    // A word chosen and three checked, as a user planning has them.
+    const QModelIndex first = list->model()->index(0, 0);
+    list->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
+    for (int row = 0; row < 3; ++row)
+        list->model()->setData(list->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
     const auto box = [&](int i) { return counts[std::size_t(i % RuneCount)]; };
     MeasureAction(
         "planner_count", reps,
@@ -196,7 +204,37 @@ void PlannerCounts(Windows::Registry &windows, int reps)
             box(i)->selectAll();
         },
         [&](int i) { QTest::keyClick(box(i), char('1' + i % 9)); });
-    Check(list->topLevelItemCount() == int(AllRuneWords().size()), "the planner lists every word");
+    Check(list->model()->rowCount() == int(AllRuneWords().size()), "the planner lists every word");
+    Check(!Control<QLabel>(window, "lblTogether")->text().isEmpty(), "the planner plans together");
+    windows.Unload(u"frmPlanner"_s);
+}
+
+// A word chosen with the Bases tab shown: its bases listed (and its text made).
+void PlannerBases(Windows::Registry &windows, int reps)
+{
+    QWidget *window = Open(windows, u"frmPlanner"_s);
+    auto *list = Control<QTreeView>(window, "lstResults");
+    auto *tabs = Control<QTabWidget>(window, "tabDetail");
+    auto *bases = Control<QTreeView>(window, "lstBases");
+    tabs->setCurrentWidget(bases);
+    QCoreApplication::processEvents();
+    // Spirit (42 bases) and Enigma (32), the first two rows of the list sorted by name.
+    QStringList words{u"(3) Enigma"_s, u"(4) Spirit"_s};
+    std::vector<QModelIndex> rows;
+    for (const QString &word : words) {
+        const QModelIndexList found = list->model()->match(
+            list->model()->index(0, 0), Qt::DisplayRole, word, 1, Qt::MatchExactly);
+        Check(!found.isEmpty(), "the planner lists the word");
+        rows.push_back(found.value(0));
+    }
+    MeasureAction(
+        "planner_bases", reps, [](int) {},
+        [&](int i) {
+            const QModelIndex row = rows[std::size_t(i % 2)];
+            list->scrollTo(row);
+            Click(list->viewport(), list->visualRect(row).center());
+        });
+    Check(bases->model()->rowCount() == (reps % 2 ? 32 : 42), "the bases of the chosen word");
     windows.Unload(u"frmPlanner"_s);
 }
 
@@ -389,6 +427,7 @@ int main(int argc, char *argv[])
     GemClicks(windows, reps);
     MercClicks(windows, reps);
     PlannerCounts(windows, reps);
+    PlannerBases(windows, reps);
 
     MeasureBuilder("RuneInfoText", reps, RuneCount, [] {
         qsizetype size = 0;

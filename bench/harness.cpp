@@ -298,7 +298,9 @@ int main(int argc, char *argv[])
         {u"sort_sockets"_s, u"Sort choice (Sockets list)"_s},
         {u"gem_click"_s, u"Gem click (the 35 in turn)"_s},
         {u"merc_click"_s, u"Mercenary click (the 4 in turn)"_s},
-        {u"planner_count"_s, u"Planner count typed (79 plans, list filled again)"_s},
+        {u"planner_count"_s,
+         u"Planner count typed (79 plans, list sorted again, a word chosen, 3 checked)"_s},
+        {u"planner_bases"_s, u"Planner word chosen with its bases shown (Spirit, Enigma)"_s},
     };
     QStringList opens, builders;
     QString longest;
@@ -307,12 +309,16 @@ int main(int argc, char *argv[])
         if (f.value(0) == QLatin1String("action") && f.size() == 7) {
             const double median = f[3].toDouble();
             // A click shows its text within half a millisecond; a count typed into the planner
-            // makes every word's plan and fills the list again, within one frame of the screen.
-            const bool planner = f[1] == QLatin1String("planner_count");
+            // makes every word's plan and updates the list, repainted within 2 ms; a word's
+            // bases are shown within a millisecond.
+            const bool count = f[1] == QLatin1String("planner_count");
+            const bool bases = f[1] == QLatin1String("planner_bases");
             Row({actionNames.value(f[1], f[1]), Ms(median, 3), Ms(f[4].toDouble(), 3),
                  Ms(f[5].toDouble(), 3), Ms(f[6].toDouble(), 3),
-                 planner ? u"median < 16 ms"_s : u"median < 0.5 ms"_s,
-                 goal(median < (planner ? 16e6 : 0.5e6))});
+                 count   ? u"median to repaint < 2 ms"_s
+                 : bases ? u"median < 1 ms"_s
+                         : u"median < 0.5 ms"_s,
+                 goal(count ? f[5].toDouble() < 2e6 : median < (bases ? 1e6 : 0.5e6))});
         } else if (f.value(0) == QLatin1String("open") && f.size() == 6) {
             opens << u"| %1 | %2 | %3 | %4 |"_s.arg(f[1], Ms(f[3].toDouble(), 2),
                                                     Ms(f[4].toDouble(), 2), Ms(f[5].toDouble(), 2));

@@ -2,22 +2,33 @@
 
 #include "base/controls.h"
 #include "base/pictures.h"
+#include "planner/modBases.h"
 #include "runes/modInfo.h"
 
+#include <QAbstractTableModel>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -52,8 +63,98 @@ protected:
     }
 };
 
-// The text of the word's row, and the words the window reads as they are.
-constexpr int kPlaceRole = Qt::UserRole;
+// A drop-down box of entries, each with the value it stands for.
+QComboBox *MakeChoice(QWidget *parent, const char *name,
+                      const std::vector<std::pair<QString, QVariant>> &entries, QRect twips,
+                      const QString &accessibleName)
+{
+    auto *box = Place<QComboBox>(parent, name, twips, accessibleName);
+    for (const auto &[text, value] : entries)
+        box->addItem(text, value);
+    return box;
+}
+
+// A list of rows and columns as the planner shows them: whole rows chosen one at a time, every
+// text whole (the columns take their texts' widths and the list scrolls sideways).
+QTreeView *MakeTable(QTreeView *view, const char *name, const QString &accessibleName)
+{
+    view->setObjectName(QLatin1String(name));
+    view->setRootIsDecorated(false);
+    view->setUniformRowHeights(true);
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->header()->setSectionsMovable(false);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setAccessibleName(accessibleName);
+    return view;
+}
+
+// The list of words: a click on a word's check box checks or unchecks it and leaves the chosen
+// word as it is; anywhere else a click chooses the word.
+class WordList : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        pressedBox_ = checkBoxAt(event->position().toPoint());
+        if (!pressedBox_.isValid())
+            QTreeView::mousePressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        // The second click of a quick pair on a check box is a click of its own.
+        pressedBox_ = checkBoxAt(event->position().toPoint());
+        if (!pressedBox_.isValid())
+            QTreeView::mouseDoubleClickEvent(event);
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!pressedBox_.isValid())
+            QTreeView::mouseMoveEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const QPersistentModelIndex pressed = std::exchange(pressedBox_, {});
+        if (!pressed.isValid()) {
+            QTreeView::mouseReleaseEvent(event);
+            return;
+        }
+        if (event->button() == Qt::LeftButton &&
+            checkBoxAt(event->position().toPoint()) == pressed) {
+            const bool checked = pressed.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            model()->setData(pressed, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        }
+    }
+
+private:
+    // The word whose check box is at the point, if any.
+    QModelIndex checkBoxAt(QPoint point) const
+    {
+        const QModelIndex index = indexAt(point);
+        if (!index.isValid() || !(index.flags() & Qt::ItemIsUserCheckable))
+            return {};
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator |
+                           QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.text = index.data().toString();
+        const QRect box =
+            style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+        return box.contains(point) ? index : QModelIndex();
+    }
+
+    QPersistentModelIndex pressedBox_;
+};
 
 const QString kLadderOnly = u"Ladder only: a single-player game cannot make it"_s;
 
@@ -81,7 +182,282 @@ const QIcon &Mark(bool ladder)
     return ladder ? marks->ladderOnly : marks->none;
 }
 
+// The name of a word without its socket count, for sorting by name: "Enigma" for "(3) Enigma".
+QString SortName(const QString &label)
+{
+    const qsizetype close = label.startsWith(u'(') ? label.indexOf(u')') : -1;
+    return label.mid(close + 1).trimmed();
+}
+
 } // namespace
+
+// Every catalogue word, one row each in catalogue order: its label (with the ladder mark and a
+// check box), its required level and what the owned runes make of it.
+class PlanTable : public QAbstractTableModel {
+public:
+    enum Column { Word, Level, Status, Columns };
+
+    PlanTable(QObject *parent, std::vector<WordPlan> plans)
+        : QAbstractTableModel(parent), plans_(std::move(plans)), checked_(plans_.size(), false)
+    {
+        levels_.reserve(plans_.size());
+        sortNames_.reserve(plans_.size());
+        for (const WordPlan &plan : plans_) {
+            levels_.push_back(RequiredLevel(*plan.Word));
+            sortNames_.push_back(SortName(plan.Word->Label));
+        }
+        makeStatusTexts();
+    }
+
+    std::function<void()> onChecks; // after the user checks or unchecks a word
+
+    const WordPlan &plan(int row) const { return plans_[std::size_t(row)]; }
+    int level(int row) const { return levels_[std::size_t(row)]; }
+    const QString &sortName(int row) const { return sortNames_[std::size_t(row)]; }
+    bool isChecked(int row) const { return checked_[std::size_t(row)]; }
+
+    // New plans for the same words: only the status column changes.
+    void setPlans(std::vector<WordPlan> plans)
+    {
+        plans_ = std::move(plans);
+        makeStatusTexts();
+        emit dataChanged(index(0, Status), index(rowCount() - 1, Status),
+                         {Qt::DisplayRole, Qt::ToolTipRole});
+    }
+
+    void setChecked(const std::vector<bool> &checked)
+    {
+        checked_ = checked;
+        checked_.resize(plans_.size(), false);
+        emit dataChanged(index(0, Word), index(rowCount() - 1, Word), {Qt::CheckStateRole});
+    }
+    const std::vector<bool> &checked() const { return checked_; }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(plans_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : Columns;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const std::size_t row = std::size_t(index.row());
+        const RuneWordRecord &record = *plans_[row].Word;
+        switch (index.column()) {
+        case Word:
+            switch (role) {
+            case Qt::DisplayRole:
+                return record.Label;
+            case Qt::DecorationRole:
+                return Mark(IsLadderOnly(record));
+            case Qt::ToolTipRole:
+            case Qt::AccessibleDescriptionRole:
+                return IsLadderOnly(record) ? QVariant(kLadderOnly) : QVariant();
+            case Qt::CheckStateRole:
+                return checked_[row] ? Qt::Checked : Qt::Unchecked;
+            }
+            break;
+        case Level:
+            if (role == Qt::DisplayRole)
+                return levels_[row];
+            break;
+        case Status:
+            if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+                return statusTexts_[row];
+            break;
+        }
+        return {};
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || index.column() != Word || role != Qt::CheckStateRole)
+            return false;
+        checked_[std::size_t(index.row())] =
+            value.value<Qt::CheckState>() == Qt::Checked || value.toInt() == Qt::Checked;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        if (onChecks)
+            onChecks();
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+        if (index.isValid() && index.column() == Word)
+            flags |= Qt::ItemIsUserCheckable;
+        return flags;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        // A column clicked for the first time sorts upwards: lowest level, A to Z, ready first.
+        if (orientation == Qt::Horizontal && role == Qt::InitialSortOrderRole)
+            return Qt::AscendingOrder;
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        switch (section) {
+        case Word:
+            return u"Rune Word"_s;
+        case Level:
+            return u"Level"_s;
+        case Status:
+            return u"Status"_s;
+        }
+        return {};
+    }
+
+private:
+    void makeStatusTexts()
+    {
+        statusTexts_.resize(plans_.size());
+        for (std::size_t row = 0; row < plans_.size(); ++row)
+            statusTexts_[row] = PlanStatusText(plans_[row]);
+    }
+
+    std::vector<WordPlan> plans_;
+    std::vector<QString> statusTexts_;
+    std::vector<int> levels_;
+    std::vector<QString> sortNames_;
+    std::vector<bool> checked_;
+};
+
+// The words the filter lets through, sorted by the column chosen: by name, by level, or in the
+// planner's order (ready, cube, then the fewest runes missing); ties keep the catalogue's order.
+class PlanFilter : public QSortFilterProxyModel {
+public:
+    PlanFilter(QObject *parent, PlanTable *table) : QSortFilterProxyModel(parent), table_(table)
+    {
+        setSourceModel(table);
+        setDynamicSortFilter(true);
+    }
+
+    const WordFilter &filter() const { return filter_; }
+    void setFilter(const WordFilter &filter)
+    {
+        filter_ = filter;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &) const override
+    {
+        return Matches(*table_->plan(row).Word, filter_);
+    }
+
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        const int a = left.row();
+        const int b = right.row();
+        switch (left.column()) {
+        case PlanTable::Word:
+            if (const int order =
+                    QString::compare(table_->sortName(a), table_->sortName(b), Qt::CaseInsensitive))
+                return order < 0;
+            break;
+        case PlanTable::Level:
+            if (table_->level(a) != table_->level(b))
+                return table_->level(a) < table_->level(b);
+            break;
+        default:
+            return PlanBefore(table_->plan(a), table_->plan(b));
+        }
+        return a < b;
+    }
+
+private:
+    PlanTable *table_;
+    WordFilter filter_;
+};
+
+// The bases that can carry the chosen word, one row each in BasesFor's order.
+class BaseTable : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setWord(const RuneWordRecord *record)
+    {
+        beginResetModel();
+        fits_ = record ? BasesFor(*record) : std::vector<BaseFit>();
+        endResetModel();
+    }
+
+    // The widest text of each column over every base there is, in the view's font, so that the
+    // columns keep one width from word to word and no text is cut off; measured once, rather
+    // than every cell each time a word is chosen.
+    static std::array<int, 7> TextWidths(const QFontMetrics &metrics)
+    {
+        std::array<int, 7> widths{};
+        const auto widen = [&](int column, const QString &text) {
+            widths[std::size_t(column)] =
+                std::max(widths[std::size_t(column)], metrics.horizontalAdvance(text));
+        };
+        for (const int level : ItemLevelBrackets)
+            widen(2, QString::number(level));
+        for (const BaseItem &base : AllBases(Edition::Classic)) {
+            widen(0, base.Name);
+            widen(1, TierName(base.Tier));
+            widen(3, QString::number(base.RequiredLevel));
+            widen(4, QString::number(base.Strength));
+            widen(5, QString::number(base.Dexterity));
+            widen(6, base.ClassName);
+        }
+        return widths;
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(fits_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(kHeaders.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        const BaseFit &fit = fits_[std::size_t(index.row())];
+        const BaseItem &base = *fit.Base;
+        switch (index.column()) {
+        case 0:
+            return base.Name;
+        case 1:
+            return TierName(base.Tier);
+        case 2:
+            return QString::number(fit.FromItemLevel);
+        case 3:
+            return QString::number(base.RequiredLevel);
+        case 4:
+            return QString::number(base.Strength);
+        case 5:
+            return QString::number(base.Dexterity);
+        case 6:
+            return base.ClassName;
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            std::size_t(section) < kHeaders.size())
+            return kHeaders[std::size_t(section)];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+private:
+    inline static const std::array<QString, 7> kHeaders{
+        u"Base"_s,      u"Tier"_s, u"Sockets from item level"_s, u"Level"_s, u"Strength"_s,
+        u"Dexterity"_s, u"Class"_s};
+    std::vector<BaseFit> fits_;
+};
 
 frmPlanner::frmPlanner()
     : Form("frmPlanner", u"Rune Planner"_s, 12180, 8160, Border::FixedSingle,
@@ -121,66 +497,93 @@ frmPlanner::frmPlanner()
     clearButton->setAutoDefault(true);
     connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
 
-    // Finding words: every word typed, the kind of item and the sockets.
+    // Finding words: every word typed, the kind of item, the sockets and the level.
     new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
     searchBox = new QLineEdit(this);
     searchBox->setObjectName(u"txtSearch"_s);
     searchBox->setGeometry(TwipRect(840, 3900, 5760, 315));
-    searchBox->setPlaceholderText(u"Words of the name, runes or effects"_s);
+    searchBox->setPlaceholderText(u"Words of the name, runes, effects or bases"_s);
     searchBox->setAccessibleName(u"Search rune words"_s);
     searchBox->installEventFilter(this);
-    connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::showList);
+    connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::filterChanged);
 
     new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
-    kindBox = Place<QComboBox>(this, "cmbKind", TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
-    kindBox->addItems({u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s});
-    connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
-    new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
+    kindBox = MakeChoice(this, "cmbKind",
+                         {{u"All"_s, QVariant::fromValue(WordKind::All)},
+                          {u"Armor"_s, QVariant::fromValue(WordKind::Armor)},
+                          {u"Helms"_s, QVariant::fromValue(WordKind::Helms)},
+                          {u"Shields"_s, QVariant::fromValue(WordKind::Shields)},
+                          {u"Weapons"_s, QVariant::fromValue(WordKind::Weapons)}},
+                         TwipRect(840, 4320, 1500, 315), u"Kind of item"_s);
+    connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::filterChanged);
+    new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2460, 4380, 840, 255));
     socketsBox =
-        Place<QComboBox>(this, "cmbSockets", TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
-    socketsBox->addItems({u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s});
-    connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
+        MakeChoice(this, "cmbSockets",
+                   {{u"Any"_s, 0}, {u"2"_s, 2}, {u"3"_s, 3}, {u"4"_s, 4}, {u"5"_s, 5}, {u"6"_s, 6}},
+                   TwipRect(3300, 4320, 960, 315), u"Sockets"_s);
+    connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::filterChanged);
+    auto *levelLabel =
+        new Label(this, "lblLevel", u"Up to level:"_s, TwipRect(4380, 4380, 1140, 255));
+    levelBox = new QSpinBox(this);
+    levelBox->setObjectName(u"spnLevel"_s);
+    levelBox->setGeometry(TwipRect(5520, 4320, 1080, 315));
+    levelBox->setRange(0, 99);
+    levelBox->setSpecialValueText(u"Any"_s);
+    levelBox->setAccessibleName(u"Up to required level"_s);
+    levelLabel->setBuddy(levelBox);
+    connect(levelBox, &QSpinBox::valueChanged, this, &frmPlanner::filterChanged);
 
-    // The words, with what the owned runes make of each.
-    resultList = new QTreeWidget(this);
-    resultList->setObjectName(u"lstResults"_s);
-    resultList->setGeometry(TwipRect(120, 4740, 6480, 3300));
-    resultList->setColumnCount(2);
-    resultList->setHeaderLabels({u"Rune Word"_s, u"Status"_s});
-    resultList->setRootIsDecorated(false);
-    resultList->setUniformRowHeights(true);
-    resultList->setAllColumnsShowFocus(true);
-    resultList->setSelectionMode(QAbstractItemView::SingleSelection);
-    resultList->setSortingEnabled(false);
-    resultList->header()->setSectionsMovable(false);
-    // Every text whole: the columns take their texts' widths and the list scrolls sideways.
-    resultList->header()->setStretchLastSection(false);
-    resultList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    resultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    resultList->setAccessibleName(u"Rune words"_s);
-    connect(resultList, &QTreeWidget::itemSelectionChanged, this, &frmPlanner::showChosenWord);
+    // The words, with their levels and what the owned runes make of each; checked words are
+    // planned together below the list.
+    resultList = MakeTable(new WordList(this), "lstResults", u"Rune words"_s);
+    resultList->setGeometry(TwipRect(120, 4740, 6480, 2760));
+    plans = new PlanTable(this, PlanAll(ownedRunes()));
+    plans->onChecks = [this] { checksChanged(); };
+    shownPlans = new PlanFilter(this, plans);
+    resultList->setModel(shownPlans);
+    resultList->header()->setSortIndicator(PlanTable::Status, Qt::AscendingOrder);
+    resultList->setSortingEnabled(true);
+    connect(resultList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmPlanner::showChosenWord);
 
-    // The chosen word: its text as the rune word window shows it, then what to do.
-    wordInfo = CentredTextBox(this, "txtInfo", TwipRect(6720, 3900, 5340, 4140),
+    togetherLabel = new QLabel(this);
+    togetherLabel->setObjectName(u"lblTogether"_s);
+    togetherLabel->setGeometry(TwipRect(120, 7560, 11940, 510));
+    togetherLabel->setWordWrap(true);
+    togetherLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    togetherLabel->setAccessibleName(u"The checked words together"_s);
+
+    // The chosen word: its text as the rune word window shows it, then what to do; and the
+    // bases that can carry it.
+    detailTabs = new QTabWidget(this);
+    detailTabs->setObjectName(u"tabDetail"_s);
+    detailTabs->setGeometry(TwipRect(6720, 3900, 5340, 3600));
+    wordInfo = CentredTextBox(detailTabs, "txtInfo", TwipRect(0, 0, 5340, 3240),
                               u"Chosen rune word and what to do"_s);
     wordInfo->setReadOnly(true);
+    detailTabs->addTab(wordInfo, u"Effects"_s);
+    basesList =
+        MakeTable(new QTreeView(detailTabs), "lstBases", u"Bases for the chosen rune word"_s);
+    bases = new BaseTable(this);
+    basesList->setModel(bases);
+    basesList->header()->setSectionResizeMode(QHeaderView::Fixed);
+    detailTabs->addTab(basesList, u"Bases"_s);
 
-    // The keyboard goes from the counts to the search, the filters, the list and the text.
+    // The keyboard goes from the counts to the search, the filters, the list and the details.
     QWidget *previous = runeCounts.front();
     for (QSpinBox *count : runeCounts) {
         if (count != previous)
             setTabOrder(previous, count);
         previous = count;
     }
-    for (QWidget *next : std::initializer_list<QWidget *>{clearButton, searchBox, kindBox,
-                                                          socketsBox, resultList, wordInfo}) {
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{clearButton, searchBox, kindBox, socketsBox, levelBox,
+                                          resultList, detailTabs->tabBar(), wordInfo, basesList}) {
         setTabOrder(previous, next);
         previous = next;
     }
 
-    // A fresh planner owns no runes.
-    plans_ = PlanAll(ownedRunes());
-    showList();
+    showChosenWord();
     searchBox->setFocus();
 }
 
@@ -192,95 +595,158 @@ RuneCounts frmPlanner::ownedRunes() const
     return owned;
 }
 
+void frmPlanner::setOwnedRunes(const RuneCounts &owned)
+{
+    settingMany_ = true;
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        runeCounts[i]->setValue(owned[i]);
+    settingMany_ = false;
+    countsChanged();
+}
+
+std::vector<int> frmPlanner::checkedWords() const
+{
+    std::vector<int> places;
+    const std::vector<bool> &checked = plans->checked();
+    for (std::size_t place = 0; place < checked.size(); ++place) {
+        if (checked[place])
+            places.push_back(int(place));
+    }
+    return places;
+}
+
+void frmPlanner::setCheckedWords(const std::vector<int> &places)
+{
+    std::vector<bool> checked(plans->checked().size(), false);
+    for (const int place : places) {
+        if (place >= 0 && std::size_t(place) < checked.size())
+            checked[std::size_t(place)] = true;
+    }
+    plans->setChecked(checked);
+    checksChanged();
+}
+
 WordFilter frmPlanner::filter() const
 {
-    static constexpr WordKind kinds[] = {WordKind::All, WordKind::Armor, WordKind::Helms,
-                                         WordKind::Shields, WordKind::Weapons};
     WordFilter filter;
     filter.Search = searchBox->text();
-    filter.Kind = kinds[std::max(0, kindBox->currentIndex())];
-    // "Any", then 2 to 6.
-    filter.Sockets = socketsBox->currentIndex() > 0 ? socketsBox->currentIndex() + 1 : 0;
+    filter.Kind = kindBox->currentData().value<WordKind>();
+    filter.Sockets = socketsBox->currentData().toInt();
+    filter.MaxLevel = levelBox->value();
     return filter;
+}
+
+void frmPlanner::setFilter(const WordFilter &filter)
+{
+    settingMany_ = true;
+    searchBox->setText(filter.Search);
+    kindBox->setCurrentIndex(std::max(0, kindBox->findData(QVariant::fromValue(filter.Kind))));
+    socketsBox->setCurrentIndex(std::max(0, socketsBox->findData(filter.Sockets)));
+    levelBox->setValue(filter.MaxLevel);
+    settingMany_ = false;
+    filterChanged();
+}
+
+int frmPlanner::chosenPlace() const
+{
+    const QModelIndexList chosen = resultList->selectionModel()->selectedRows();
+    return chosen.isEmpty() ? -1 : shownPlans->mapToSource(chosen.first()).row();
 }
 
 void frmPlanner::countsChanged()
 {
-    if (clearing_)
+    if (settingMany_)
         return;
-    plans_ = PlanAll(ownedRunes());
-    showList();
+    // Only the plans change: the rows stay, and with them the choice, the scroll positions and
+    // the focus.
+    plans->setPlans(PlanAll(ownedRunes()));
+    showChosenWord();
+    showTogether();
 }
+
+void frmPlanner::filterChanged()
+{
+    if (settingMany_)
+        return;
+    shownPlans->setFilter(filter());
+    showChosenWord();
+}
+
+void frmPlanner::checksChanged() { showTogether(); }
 
 void frmPlanner::clearCounts()
 {
-    clearing_ = true;
+    // Nothing owned and nothing checked.
+    settingMany_ = true;
     for (QSpinBox *count : runeCounts)
         count->setValue(0);
-    clearing_ = false;
+    settingMany_ = false;
+    plans->setChecked({});
     countsChanged();
-}
-
-void frmPlanner::showList()
-{
-    // The chosen word stays chosen while it is in the list.
-    int chosen = -1;
-    if (const QList<QTreeWidgetItem *> selected = resultList->selectedItems(); !selected.isEmpty())
-        chosen = selected.first()->data(0, kPlaceRole).toInt();
-
-    const std::vector<int> shown = PlannerRows(plans_, filter());
-    QList<QTreeWidgetItem *> rows;
-    QTreeWidgetItem *chosenRow = nullptr;
-    for (int place : shown) {
-        const WordPlan &plan = plans_[std::size_t(place)];
-        auto *row = new QTreeWidgetItem({plan.Word->Label, PlanStatusText(plan)});
-        row->setData(0, kPlaceRole, place);
-        row->setToolTip(1, row->text(1));
-        row->setIcon(0, Mark(IsLadderOnly(*plan.Word)));
-        if (IsLadderOnly(*plan.Word)) {
-            row->setToolTip(0, kLadderOnly);
-            row->setData(0, Qt::AccessibleDescriptionRole, kLadderOnly);
-        }
-        if (place == chosen)
-            chosenRow = row;
-        rows << row;
-    }
-
-    {
-        const QSignalBlocker quiet(resultList);
-        resultList->clear();
-        resultList->addTopLevelItems(rows);
-        if (chosenRow) {
-            resultList->setCurrentItem(chosenRow);
-            resultList->scrollToItem(chosenRow);
-        } else {
-            resultList->setCurrentItem(nullptr);
-            resultList->scrollToTop();
-        }
-    }
-    showChosenWord();
 }
 
 void frmPlanner::showChosenWord()
 {
-    const QList<QTreeWidgetItem *> selected = resultList->selectedItems();
-    if (selected.isEmpty()) {
+    const int place = chosenPlace();
+    if (place < 0) {
         wordInfo->clear();
+        bases->setWord(nullptr);
+        shownPlace_ = -1;
         return;
     }
-    const WordPlan &plan = plans_[std::size_t(selected.first()->data(0, kPlaceRole).toInt())];
+    const WordPlan &plan = plans->plan(place);
     QString text = InfoText(*plan.Word) + PlanDetailText(plan);
-    wordInfo->setPlainText(text.replace(u"\r\n"_s, u"\n"_s));
+    text.replace(u"\r\n"_s, u"\n"_s);
+    if (place != shownPlace_) {
+        wordInfo->setPlainText(text);
+        bases->setWord(plan.Word);
+        if (!basesSized_) {
+            fitBaseColumns();
+            basesSized_ = true;
+        }
+        shownPlace_ = place;
+    } else if (text != wordInfo->toPlainText()) {
+        // The same word with a new plan: the text box stays where the user scrolled it.
+        const int scrolled = wordInfo->verticalScrollBar()->value();
+        wordInfo->setPlainText(text);
+        wordInfo->verticalScrollBar()->setValue(scrolled);
+    }
+}
+
+void frmPlanner::fitBaseColumns()
+{
+    // A cell's text has the style's focus frame margin and one pixel on each side.
+    const int margin =
+        2 * (basesList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, basesList) + 1);
+    const std::array<int, 7> widths = BaseTable::TextWidths(basesList->fontMetrics());
+    QHeaderView *header = basesList->header();
+    for (int column = 0; column < int(widths.size()); ++column)
+        header->resizeSection(column, std::max(header->sectionSizeHint(column),
+                                               widths[std::size_t(column)] + margin + 4));
+}
+
+void frmPlanner::showTogether()
+{
+    std::vector<const RuneWordRecord *> words;
+    for (const int place : checkedWords())
+        words.push_back(plans->plan(place).Word);
+    const QString text = words.empty()
+                             ? QString()
+                             : u"Together: "_s + PlanStatusText(PlanWords(words, ownedRunes()));
+    togetherLabel->setText(text);
+    togetherLabel->setToolTip(text);
 }
 
 bool frmPlanner::eventFilter(QObject *watched, QEvent *event)
 {
     // Down in the search box goes on into the list, at its first word.
     if (watched == searchBox && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && resultList->topLevelItemCount()) {
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && shownPlans->rowCount() > 0) {
         resultList->setFocus(Qt::TabFocusReason);
-        if (resultList->selectedItems().isEmpty())
-            resultList->setCurrentItem(resultList->topLevelItem(0));
+        if (!resultList->selectionModel()->hasSelection())
+            resultList->selectionModel()->setCurrentIndex(shownPlans->index(0, 0),
+                                                          QItemSelectionModel::ClearAndSelect |
+                                                              QItemSelectionModel::Rows);
         return true;
     }
     return Form::eventFilter(watched, event);

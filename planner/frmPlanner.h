@@ -1,6 +1,8 @@
-// The rune planner: the runes the user owns, counted rune by rune; every rune word with what
-// those runes make of it (ready, ready after the cube, or what is still missing), found by
-// words, kind of item and sockets; and for the chosen word its text and what to do.
+// The rune planner: the runes the user owns, counted rune by rune; every rune word with its
+// required level and what those runes make of it (ready, ready after the cube, or what is still
+// missing), found by words, kind of item, sockets and level, sorted by any column; words checked
+// to be made together; and for the chosen word its text with what to do, and the bases that can
+// carry it.
 #pragma once
 
 #include "base/form.h"
@@ -10,36 +12,60 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTabWidget;
 class QTextEdit;
-class QTreeWidget;
+class QTreeView;
+class PlanTable;
+class PlanFilter;
+class BaseTable;
 
 class frmPlanner : public Form {
     Q_OBJECT
 public:
     frmPlanner();
 
+    // What the user has set, read and set as a whole: the runes owned, the words checked (their
+    // places in AllRuneWords(), in catalogue order) and what the list is filtered by.
+    RuneCounts ownedRunes() const;
+    void setOwnedRunes(const RuneCounts &owned);
+    std::vector<int> checkedWords() const;
+    void setCheckedWords(const std::vector<int> &places);
+    WordFilter filter() const;
+    void setFilter(const WordFilter &filter);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void countsChanged();
+    void filterChanged();
+    void checksChanged();
     void clearCounts();
-    void showList();
     void showChosenWord();
-    RuneCounts ownedRunes() const;
-    WordFilter filter() const;
+    void showTogether();
+    void fitBaseColumns();
+    int chosenPlace() const;
 
     std::array<QSpinBox *, RuneCount> runeCounts{};
     QPushButton *clearButton;
     QLineEdit *searchBox;
     QComboBox *kindBox;
     QComboBox *socketsBox;
-    QTreeWidget *resultList;
+    QSpinBox *levelBox;
+    QTreeView *resultList;
+    QLabel *togetherLabel;
+    QTabWidget *detailTabs;
     QTextEdit *wordInfo;
+    QTreeView *basesList;
 
-    std::vector<WordPlan> plans_; // one for each catalogue word, in catalogue order
-    bool clearing_ = false;
+    PlanTable *plans;
+    PlanFilter *shownPlans;
+    BaseTable *bases;
+    int shownPlace_ = -1; // the word whose text the text box shows, -1 for none
+    bool settingMany_ = false;
+    bool basesSized_ = false; // the bases' columns are fitted to every base's texts
 };

@@ -111,11 +111,11 @@ CubeWork CubeFromPool(RuneCounts demand, const RuneCounts &pool)
     return work;
 }
 
-WordPlan MakePlan(const RuneWordRecord &record, int place, const RuneCounts &taken,
+WordPlan MakePlan(const RuneWordRecord *record, int place, const RuneCounts &taken,
                   const RuneCounts &owned)
 {
     WordPlan plan;
-    plan.Word = &record;
+    plan.Word = record;
     plan.Place = place;
     for (std::size_t i = 0; i < taken.size(); ++i) {
         const int count = std::clamp(owned[i], 0, MaxOwnedRunes);
@@ -157,13 +157,13 @@ QString RuneList(const RuneCounts &counts, bool alwaysCount = false)
     return names.join(u", "_s);
 }
 
-// One recipe done `times` times: "2 Sur + Flawless Amethist into Ber (2 times)".
+// One recipe done `times` times: "2 Sur + Flawless Amethyst into Ber (2 times)".
 QString RecipeText(int runeNumber, int times)
 {
     const RuneEntry &made = Rune(runeNumber);
     QString text = QString::number(made.RecipeRuneCount) + u' ' + Rune(runeNumber - 1).Name;
-    if (made.RecipeGem)
-        text += u" + "_s + *made.RecipeGem;
+    if (!made.RecipeGemGameName.isEmpty())
+        text += u" + "_s + made.RecipeGemGameName;
     text += u" into "_s + made.Name;
     if (times > 1)
         text += u" ("_s + QString::number(times) + u" times)"_s;
@@ -185,10 +185,11 @@ QString CubeStatusText(const WordPlan &plan)
 {
     QString text = u"Cube: "_s + RuneList(plan.Missing) + u" from "_s +
                    RuneList(plan.CubeFrom, /*alwaysCount=*/true);
+    // The gems of the recipes, each as often as its recipe is done: "+ 2 Flawless Topaz".
     for (int number = 1; number <= RuneCount; ++number) {
-        const RuneEntry &made = Rune(number);
-        if (plan.Transmutes[Index(number)] > 0 && made.RecipeGem)
-            text += u" + "_s + *made.RecipeGem;
+        const QString &gem = Rune(number).RecipeGemGameName;
+        if (const int times = plan.Transmutes[Index(number)]; times > 0 && !gem.isEmpty())
+            text += u" + "_s + (times > 1 ? QString::number(times) + u' ' : QString()) + gem;
     }
     return text;
 }
@@ -338,7 +339,8 @@ bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
 bool MatchesKindAndSockets(const RuneWordRecord &record, const WordFilter &filter)
 {
     return IsKind(record, filter.Kind) &&
-           (filter.Sockets == 0 || SocketCount(record) == filter.Sockets);
+           (filter.Sockets == 0 || SocketCount(record) == filter.Sockets) &&
+           (filter.MaxLevel <= 0 || RequiredLevel(record) <= filter.MaxLevel);
 }
 
 } // namespace
@@ -377,7 +379,20 @@ int RequiredLevel(const RuneWordRecord &record)
 
 WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned)
 {
-    return MakePlan(record, PlaceOf(record), RunesTaken(record), owned);
+    return MakePlan(&record, PlaceOf(record), RunesTaken(record), owned);
+}
+
+WordPlan PlanWords(const std::vector<const RuneWordRecord *> &words, const RuneCounts &owned)
+{
+    if (words.size() == 1)
+        return PlanWord(*words.front(), owned);
+    RuneCounts taken{};
+    for (const RuneWordRecord *record : words) {
+        const RuneCounts own = RunesTaken(*record);
+        for (std::size_t i = 0; i < taken.size(); ++i)
+            taken[i] += own[i];
+    }
+    return MakePlan(nullptr, -1, taken, owned);
 }
 
 std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition)
@@ -387,7 +402,7 @@ std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition)
     std::vector<WordPlan> plans;
     plans.reserve(records.size());
     for (std::size_t place = 0; place < records.size(); ++place)
-        plans.push_back(MakePlan(records[place], static_cast<int>(place), taken[place], owned));
+        plans.push_back(MakePlan(&records[place], static_cast<int>(place), taken[place], owned));
     return plans;
 }
 

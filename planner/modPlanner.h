@@ -55,14 +55,20 @@ struct WordPlan {
 // those the word takes are spare. Gems are taken to be at hand.
 WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned);
 
+// The plan for several words made together, as one word taking all their runes: only the runes
+// beyond those all of them take are spare and may be cubed. Word is null and Place -1, unless
+// there is exactly one word (then it is that word's own plan); no words at all are Ready.
+WordPlan PlanWords(const std::vector<const RuneWordRecord *> &words, const RuneCounts &owned);
+
 // The plans for all words, one for each record of AllRuneWords() and in that order.
 // For the remastered edition, of EditionRuneWords(Edition::Resurrected) instead.
 std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition = Edition::Classic);
 
 // One line for the planner's list:
 //   "Ready"
-//   "Cube: Ber from 2 Sur + Flawless Amethist": the missing runes, the spare runes the cube
-//       starts from and the gem of each recipe used, lowest recipe first
+//   "Cube: Ber from 4 Lo + 2 Flawless Topaz + Flawless Amethyst": the missing runes, the spare
+//       runes the cube starts from and the gems of the recipes used, lowest recipe first, each
+//       counted by how often its recipe is done; gems by the game's names
 //   "Needs Ber, 2 Jah": the missing runes
 // Runes are listed in rune order, a count in front where more than one copy is meant (always,
 // for the runes the cube starts from).
@@ -74,7 +80,7 @@ QString PlanStatusText(const WordPlan &plan);
 //   Cube:  "Cube from your spare runes:", then each recipe, lowest first:
 //          "Cube 2 Lo + Diamond into Sur (2 times)"
 //   Needs: "Missing: Ber, 2 Jah", then for each missing rune what the spare runes would make
-//          of it alone: "Ber: cube 2 Sur + Flawless Amethist into Ber" (several recipes joined
+//          of it alone: "Ber: cube 2 Sur + Flawless Amethyst into Ber" (several recipes joined
 //          by ", then ") or "No cube path makes 2 Jah from your spare runes."; and when each
 //          could be made alone, "Your spare runes cannot make them all at once."
 QString PlanDetailText(const WordPlan &plan);
@@ -105,11 +111,12 @@ bool IsKind(const RuneWordRecord &record, WordKind kind);
 // the classic ones for any other record.
 bool MatchesSearch(const RuneWordRecord &record, const QString &search);
 
-// What the planner's list shows: all three conditions must hold.
+// What the planner's list shows: every condition must hold.
 struct WordFilter {
     QString Search;
     WordKind Kind = WordKind::All;
-    int Sockets = 0; // 2 to 6, or 0 for any
+    int Sockets = 0;  // 2 to 6, or 0 for any
+    int MaxLevel = 0; // words whose required level is above it are left out; 0 for any level
 };
 bool Matches(const RuneWordRecord &record, const WordFilter &filter);
 

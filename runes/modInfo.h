@@ -23,7 +23,10 @@ struct RuneEntry {
     QStringList ArmorLines;           // under "Helm / Armor / Shield:"
     QStringList UsedIn;               // under "Rune Words Used In:"
     int RecipeRuneCount;              // runes of the previous entry the cube takes: 0, 2 or 3
-    std::optional<QString> RecipeGem; // the gem the cube takes with them, if any
+    std::optional<QString> RecipeGem; // the gem the cube takes with them, if any, as the rune
+                                      // window spells it ("Flawless Topez")
+    QString RecipeGemGameName;        // the same gem as the game names it ("Flawless Topaz"),
+                                      // empty without one
 };
 
 constexpr int RuneCount = 33;

@@ -6,18 +6,24 @@
 #include "app/windows.h"
 #include "planner/frmPlanner.h"
 #include "planner/modBases.h"
+#include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
@@ -47,34 +53,103 @@ void TypeCount(QWidget *planner, const QString &rune, const QString &typed)
     QTest::keyClick(box, Qt::Key_Tab);
 }
 
-QTreeWidget *List(QWidget *planner) { return Control<QTreeWidget>(planner, "lstResults"); }
+QTreeView *List(QWidget *planner) { return Control<QTreeView>(planner, "lstResults"); }
 
-QStringList Column(QWidget *planner, int column)
+enum Column { WordColumn, LevelColumn, StatusColumn };
+
+int RowCount(QTreeView *view) { return view->model()->rowCount(); }
+
+QModelIndex At(QTreeView *view, int row, int column = 0)
+{
+    return view->model()->index(row, column);
+}
+
+QStringList Column(QTreeView *view, int column)
 {
     QStringList texts;
-    QTreeWidget *list = List(planner);
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        texts << list->topLevelItem(row)->text(column);
+    for (int row = 0; row < RowCount(view); ++row)
+        texts << At(view, row, column).data().toString();
     return texts;
+}
+
+QStringList Column(QWidget *planner, int column) { return Column(List(planner), column); }
+
+int RowOf(QWidget *planner, const QString &label)
+{
+    return int(Column(planner, WordColumn).indexOf(label));
 }
 
 QString StatusOf(QWidget *planner, const QString &label)
 {
-    const int row = int(Column(planner, 0).indexOf(label));
-    return row < 0 ? QString() : List(planner)->topLevelItem(row)->text(1);
+    const int row = RowOf(planner, label);
+    return row < 0 ? QString() : At(List(planner), row, StatusColumn).data().toString();
+}
+
+// The label of the chosen word, or nothing.
+QString Chosen(QWidget *planner)
+{
+    const QModelIndexList rows = List(planner)->selectionModel()->selectedRows();
+    return rows.isEmpty() ? QString() : rows.first().data().toString();
 }
 
 void ClickRow(QWidget *planner, const QString &label)
 {
-    QTreeWidget *list = List(planner);
-    const int row = int(Column(planner, 0).indexOf(label));
+    QTreeView *list = List(planner);
+    const int row = RowOf(planner, label);
     if (row < 0) {
         qWarning("%s is not listed", qPrintable(label));
         return;
     }
-    QTreeWidgetItem *item = list->topLevelItem(row);
-    list->scrollToItem(item);
-    ClickAt(list->viewport(), list->visualItemRect(item).center());
+    list->scrollTo(At(list, row));
+    ClickAt(list->viewport(), list->visualRect(At(list, row)).center());
+}
+
+// A click on a word's check box, where the list draws it.
+void ClickCheckBox(QWidget *planner, const QString &label)
+{
+    QTreeView *list = List(planner);
+    const int row = RowOf(planner, label);
+    if (row < 0) {
+        qWarning("%s is not listed", qPrintable(label));
+        return;
+    }
+    const QModelIndex index = At(list, row);
+    list->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
+                      QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = list->iconSize();
+    option.text = label;
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    ClickAt(list->viewport(), box.center());
+}
+
+bool IsChecked(QWidget *planner, const QString &label)
+{
+    const int row = RowOf(planner, label);
+    return row >= 0 && At(List(planner), row).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+// A click on a column's header, as the user sorts the list.
+void ClickHeader(QTreeView *view, int column)
+{
+    QHeaderView *header = view->header();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+    ClickAt(header->viewport(), QPoint(x, header->height() / 2));
+}
+
+// A click on a tab of the detail box.
+void ClickTab(QWidget *planner, const QString &text)
+{
+    auto *tabs = Control<QTabWidget>(planner, "tabDetail");
+    QTabBar *bar = tabs->tabBar();
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        if (bar->tabText(tab) == text)
+            ClickAt(bar, bar->tabRect(tab).center());
+    }
 }
 
 // Chooses an entry of a drop-down box with the keyboard, as the user can.
@@ -129,7 +204,7 @@ QSet<QString> WordsFittingBasesNamed(const QString &part)
 
 QSet<QString> Shown(QWidget *planner)
 {
-    const QStringList labels = Column(planner, 0);
+    const QStringList labels = Column(planner, WordColumn);
     return QSet<QString>(labels.begin(), labels.end());
 }
 
@@ -139,6 +214,17 @@ const RuneWordRecord &Word(const QString &label)
     if (!record)
         qFatal("no word %s", qPrintable(label));
     return *record;
+}
+
+// A word's place in the catalogue.
+int RowOfCatalogue(const QString &label)
+{
+    const std::vector<RuneWordRecord> &records = AllRuneWords();
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (records[place].Label == label)
+            return int(place);
+    }
+    return -1;
 }
 
 } // namespace
@@ -200,7 +286,7 @@ private slots:
         for (int rune = 1; rune <= RuneCount; ++rune)
             QCOMPARE(Count(planner, rune)->value(), 0);
         QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), QString());
-        QCOMPARE(List(planner)->topLevelItemCount(), 79);
+        QCOMPARE(RowCount(List(planner)), 79);
     }
 
     void minimiseStepLeavesThePlannerOpen()
@@ -307,7 +393,7 @@ private slots:
         Click(Control<QPushButton>(planner, "cmdClear"));
         for (int rune = 1; rune <= RuneCount; ++rune)
             QCOMPARE(Count(planner, rune)->value(), 0);
-        const QStringList statuses = Column(planner, 1);
+        const QStringList statuses = Column(planner, StatusColumn);
         QVERIFY(std::all_of(statuses.begin(), statuses.end(),
                             [](const QString &s) { return s.startsWith(u"Needs "_s); }));
     }
@@ -315,9 +401,13 @@ private slots:
     void everyWordListedOnceWithWhatItNeeds()
     {
         frmPlanner *planner = ShowPlanner(windows);
-        QTreeWidget *list = List(planner);
-        QCOMPARE(list->columnCount(), 2);
-        const QStringList labels = Column(planner, 0);
+        QTreeView *list = List(planner);
+        QCOMPARE(list->model()->columnCount(), 3);
+        QStringList headers;
+        for (int column = 0; column < list->model()->columnCount(); ++column)
+            headers << list->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{u"Rune Word"_s, u"Level"_s, u"Status"_s}));
+        const QStringList labels = Column(planner, WordColumn);
         QCOMPARE(labels.size(), 79);
         QCOMPARE(Shown(planner), WordsOfList(u"Sorted By: All"_s));
         QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), 79);
@@ -337,7 +427,7 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::newRow("Enigma by the cube")
             << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"2 Sur"_s} << u"(3) Enigma"_s
-            << u"Cube: Ber from 2 Sur + Flawless Amethist"_s;
+            << u"Cube: Ber from 2 Sur + Flawless Amethyst"_s;
         QTest::newRow("Enigma ready")
             << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"1 Ber"_s} << u"(3) Enigma"_s << u"Ready"_s;
         QTest::newRow("one Sur is no Ber")
@@ -368,7 +458,7 @@ private slots:
         frmPlanner *planner = ShowPlanner(windows);
         for (const QString &rune : {u"Tir"_s, u"El"_s, u"Ral"_s, u"Sur"_s})
             TypeCount(planner, rune, u"2"_s);
-        const QStringList statuses = Column(planner, 1);
+        const QStringList statuses = Column(planner, StatusColumn);
         const auto kind = [](const QString &status) {
             return status == u"Ready"_s ? 0 : status.startsWith(u"Cube: "_s) ? 1 : 2;
         };
@@ -384,16 +474,17 @@ private slots:
     void ladderWordsAreMarked()
     {
         frmPlanner *planner = ShowPlanner(windows);
-        QTreeWidget *list = List(planner);
+        QTreeView *list = List(planner);
         QStringList marked;
-        for (int row = 0; row < list->topLevelItemCount(); ++row) {
-            QTreeWidgetItem *item = list->topLevelItem(row);
-            const QString mark = item->data(0, Qt::AccessibleDescriptionRole).toString();
+        for (int row = 0; row < RowCount(list); ++row) {
+            const QModelIndex item = At(list, row);
+            const QString mark = item.data(Qt::AccessibleDescriptionRole).toString();
+            QVERIFY(!item.data(Qt::DecorationRole).value<QIcon>().isNull());
             if (mark.isEmpty())
                 continue;
             QCOMPARE(mark, u"Ladder only: a single-player game cannot make it"_s);
-            QCOMPARE(item->toolTip(0), mark);
-            marked << item->text(0);
+            QCOMPARE(item.data(Qt::ToolTipRole).toString(), mark);
+            marked << item.data().toString();
         }
         QCOMPARE(marked.size(), 23);
         for (const QString &ladder : {u"(5) Grief"_s, u"(4) Spirit"_s, u"(6) Last Wish"_s,
@@ -473,7 +564,7 @@ private slots:
             QVERIFY2(shown.contains(label), qPrintable(label));
         if (!exactly.isEmpty() || QTest::currentDataTag() == QByteArray("nothing found"))
             QCOMPARE(shown, exactly);
-        QCOMPARE(Column(planner, 0).size(), shown.size()); // each word once
+        QCOMPARE(Column(planner, WordColumn).size(), shown.size()); // each word once
     }
 
     void boxesOfferTheirEntries()
@@ -483,6 +574,22 @@ private slots:
                  (QStringList{u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s}));
         QCOMPARE(Entries(Control<QComboBox>(planner, "cmbSockets")),
                  (QStringList{u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+        // Each entry carries the value it stands for.
+        QList<int> sockets;
+        auto *socketsBox = Control<QComboBox>(planner, "cmbSockets");
+        for (int i = 0; i < socketsBox->count(); ++i)
+            sockets << socketsBox->itemData(i).toInt();
+        QCOMPARE(sockets, (QList<int>{0, 2, 3, 4, 5, 6}));
+        QList<WordKind> kinds;
+        auto *kindBox = Control<QComboBox>(planner, "cmbKind");
+        for (int i = 0; i < kindBox->count(); ++i)
+            kinds << kindBox->itemData(i).value<WordKind>();
+        QCOMPARE(kinds, (QList<WordKind>{WordKind::All, WordKind::Armor, WordKind::Helms,
+                                         WordKind::Shields, WordKind::Weapons}));
+        auto *level = Control<QSpinBox>(planner, "spnLevel");
+        QCOMPARE(level->minimum(), 0);
+        QCOMPARE(level->maximum(), 99);
+        QCOMPARE(level->text(), u"Any"_s);
     }
 
     // The chosen word's text as the rune word window shows it, then what to do, kept up to date
@@ -499,11 +606,11 @@ private slots:
         const QString enigma = CrlfToLf(InfoText(Word(u"(3) Enigma"_s)));
         QCOMPARE(info->toPlainText(),
                  enigma +
-                     u"Cube from your spare runes:\nCube 2 Sur + Flawless Amethist into Ber"_s);
+                     u"Cube from your spare runes:\nCube 2 Sur + Flawless Amethyst into Ber"_s);
 
         TypeCount(planner, u"Ber"_s, u"1"_s);
         QCOMPARE(info->toPlainText(), enigma + u"You have every rune."_s);
-        QCOMPARE(List(planner)->selectedItems().value(0)->text(0), u"(3) Enigma"_s);
+        QCOMPARE(Chosen(planner), u"(3) Enigma"_s);
 
         TypeCount(planner, u"Sur"_s, u"0"_s);
         TypeCount(planner, u"Ber"_s, u"0"_s);
@@ -521,9 +628,11 @@ private slots:
         QWidgetList expected;
         for (int rune = 1; rune <= RuneCount; ++rune)
             expected << Count(planner, rune);
+        auto *tabs = Control<QTabWidget>(planner, "tabDetail");
         expected << Control<QWidget>(planner, "cmdClear") << Control<QWidget>(planner, "txtSearch")
                  << Control<QWidget>(planner, "cmbKind") << Control<QWidget>(planner, "cmbSockets")
-                 << List(planner) << Control<QWidget>(planner, "txtInfo");
+                 << Control<QWidget>(planner, "spnLevel") << List(planner) << tabs->tabBar()
+                 << Control<QWidget>(planner, "txtInfo");
         expected.first()->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), expected.first());
         for (int i = 1; i < expected.size(); ++i) {
@@ -542,15 +651,340 @@ private slots:
         auto *searchBox = Control<QLineEdit>(planner, "txtSearch");
         QTRY_COMPARE(QApplication::focusWidget(), searchBox);
         QTest::keyClicks(searchBox, u"ber"_s);
-        QVERIFY(Column(planner, 0).size() > 1);
+        QVERIFY(Column(planner, WordColumn).size() > 1);
         QTest::keyClick(searchBox, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), List(planner));
-        const QString first = Column(planner, 0).value(0);
-        QCOMPARE(List(planner)->selectedItems().value(0)->text(0), first);
+        const QString first = Column(planner, WordColumn).value(0);
+        QCOMPARE(Chosen(planner), first);
         QCOMPARE(Control<QTextEdit>(planner, "txtInfo")->toPlainText().section(u'\n', 0, 0),
                  Word(first).Title);
         QTest::keyClick(List(planner), Qt::Key_Down);
-        QCOMPARE(List(planner)->selectedItems().value(0)->text(0), Column(planner, 0).value(1));
+        QCOMPARE(Chosen(planner), Column(planner, WordColumn).value(1));
+    }
+
+    // The Level column holds each word's required level; "Up to level:" leaves out the words
+    // above it, and 0 reads "Any".
+    void levelsAndTheLevelFilter()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        const QStringList labels = Column(planner, WordColumn);
+        const QStringList levels = Column(planner, LevelColumn);
+        for (int row = 0; row < labels.size(); ++row)
+            QCOMPARE(levels.at(row), QString::number(RequiredLevel(Word(labels.at(row)))));
+
+        auto *level = Control<QSpinBox>(planner, "spnLevel");
+        for (const int upTo : {30, 13, 65}) {
+            level->setFocus(Qt::TabFocusReason);
+            level->selectAll();
+            QTest::keyClicks(level, QString::number(upTo));
+            QTest::keyClick(level, Qt::Key_Tab);
+            QCOMPARE(level->value(), upTo);
+            QSet<QString> expected;
+            for (const RuneWordRecord &record : AllRuneWords()) {
+                if (RequiredLevel(record) <= upTo)
+                    expected << record.Label;
+            }
+            QVERIFY(!expected.isEmpty());
+            QCOMPARE(Shown(planner), expected);
+        }
+        level->setFocus(Qt::TabFocusReason);
+        level->selectAll();
+        QTest::keyClicks(level, u"0"_s);
+        QTest::keyClick(level, Qt::Key_Tab);
+        QCOMPARE(level->text(), u"Any"_s);
+        QCOMPARE(RowCount(List(planner)), 79);
+    }
+
+    // A click on a column's header sorts by it; a second click turns the order round. "Status"
+    // is the planner's own order, and the first.
+    void headersSortTheList()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        for (const QString &rune : {u"Tir"_s, u"El"_s, u"Ral"_s, u"Sur"_s})
+            TypeCount(planner, rune, u"2"_s);
+        const std::vector<WordPlan> plans = PlanAll(planner->ownedRunes());
+        QStringList planned;
+        for (const int place : PlannerRows(plans, WordFilter()))
+            planned << plans[std::size_t(place)].Word->Label;
+        QCOMPARE(Column(planner, WordColumn), planned);
+
+        // By level, ties in the catalogue's order.
+        QStringList byLevel;
+        for (const RuneWordRecord &record : AllRuneWords())
+            byLevel << record.Label;
+        std::stable_sort(byLevel.begin(), byLevel.end(), [](const QString &a, const QString &b) {
+            return RequiredLevel(Word(a)) < RequiredLevel(Word(b));
+        });
+        ClickHeader(List(planner), LevelColumn);
+        QCOMPARE(Column(planner, WordColumn), byLevel);
+        ClickHeader(List(planner), LevelColumn);
+        QStringList downwards = byLevel;
+        std::reverse(downwards.begin(), downwards.end());
+        QCOMPARE(Column(planner, WordColumn), downwards);
+
+        // A count changes no level: the order stays.
+        TypeCount(planner, u"Jah"_s, u"1"_s);
+        QCOMPARE(Column(planner, WordColumn), downwards);
+
+        // By name, without the socket count in front.
+        ClickHeader(List(planner), WordColumn);
+        const QStringList byName = Column(planner, WordColumn);
+        QCOMPARE(byName.first(), u"(3) Ancient's Pledge"_s);
+        for (int row = 1; row < byName.size(); ++row)
+            QVERIFY2(byName.at(row - 1).mid(4).compare(byName.at(row).mid(4), Qt::CaseInsensitive) <
+                         0,
+                     qPrintable(byName.at(row)));
+
+        ClickHeader(List(planner), StatusColumn);
+        const std::vector<WordPlan> now = PlanAll(planner->ownedRunes());
+        planned.clear();
+        for (const int place : PlannerRows(now, WordFilter()))
+            planned << now[std::size_t(place)].Word->Label;
+        QCOMPARE(Column(planner, WordColumn), planned);
+    }
+
+    // A count typed keeps the chosen word chosen, the list and the text where they were
+    // scrolled, and the keyboard in the count.
+    void aChangeOfCountKeepsYourPlace()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        QTreeView *list = List(planner);
+        auto *info = Control<QTextEdit>(planner, "txtInfo");
+        ClickRow(planner, u"(4) Phoenix"_s);
+        QCOMPARE(Chosen(planner), u"(4) Phoenix"_s);
+        const int listScroll = list->verticalScrollBar()->value();
+        QVERIFY(listScroll > 0);
+        QVERIFY(info->verticalScrollBar()->maximum() > 0);
+        info->verticalScrollBar()->setValue(info->verticalScrollBar()->maximum() / 2);
+        const int infoScroll = info->verticalScrollBar()->value();
+        QVERIFY(infoScroll > 0);
+        const QString before = info->toPlainText();
+
+        QSpinBox *jah = Count(planner, RuneNumber(u"Jah"_s));
+        // A spin box's text field may hold the focus on the box's behalf.
+        const auto inJah = [jah] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == jah || jah->isAncestorOf(focus));
+        };
+        jah->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(inJah());
+        jah->selectAll();
+        QTest::keyClick(jah, Qt::Key_1);
+        QCOMPARE(jah->value(), 1);
+        QCOMPARE(StatusOf(planner, u"(4) Phoenix"_s), u"Needs 2 Vex, Lo"_s);
+        QVERIFY(info->toPlainText() != before);
+        QCOMPARE(Chosen(planner), u"(4) Phoenix"_s);
+        QCOMPARE(list->verticalScrollBar()->value(), listScroll);
+        QCOMPARE(info->verticalScrollBar()->value(), infoScroll);
+        QVERIFY(inJah());
+
+        // A check elsewhere, and a filter that keeps the word, keep the choice too.
+        ClickCheckBox(planner, u"(3) Enigma"_s);
+        QVERIFY(IsChecked(planner, u"(3) Enigma"_s));
+        QCOMPARE(Chosen(planner), u"(4) Phoenix"_s);
+        QCOMPARE(info->verticalScrollBar()->value(), infoScroll);
+        // Shields, typed: the list keeps Phoenix.
+        auto *kind = Control<QComboBox>(planner, "cmbKind");
+        kind->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(kind, u"s"_s);
+        QCOMPARE(kind->currentText(), u"Shields"_s);
+        QCOMPARE(Chosen(planner), u"(4) Phoenix"_s);
+        QCOMPARE(info->verticalScrollBar()->value(), infoScroll);
+    }
+
+    void checkedWordsArePlannedTogether_data()
+    {
+        QTest::addColumn<QStringList>("owned"); // "count rune"
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QString>("together");
+        QTest::newRow("each ready alone, not together")
+            << QStringList{u"1 Tir"_s, u"1 El"_s, u"1 Ral"_s}
+            << QStringList{u"(2) Steel"_s, u"(2) Leaf"_s} << u"Together: Needs Tir"_s;
+        QTest::newRow("ready together")
+            << QStringList{u"2 Tir"_s, u"1 El"_s, u"1 Ral"_s}
+            << QStringList{u"(2) Steel"_s, u"(2) Leaf"_s} << u"Together: Ready"_s;
+        QTest::newRow("the cube makes the second Ber")
+            << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"1 Ber"_s, u"1 Amn"_s,
+                           u"1 Ist"_s, u"1 Sol"_s, u"3 Sur"_s}
+            << QStringList{u"(3) Enigma"_s, u"(5) Eternity"_s}
+            << u"Together: Cube: Ber from 2 Sur + Flawless Amethyst"_s;
+        QTest::newRow("one word: its own status")
+            << QStringList{u"1 Jah"_s, u"1 Ith"_s, u"4 Lo"_s} << QStringList{u"(3) Enigma"_s}
+            << u"Together: Cube: Ber from 4 Lo + 2 Flawless "
+               u"Topaz + Flawless Amethyst"_s;
+    }
+
+    void checkedWordsArePlannedTogether()
+    {
+        QFETCH(QStringList, owned);
+        QFETCH(QStringList, checked);
+        QFETCH(QString, together);
+        frmPlanner *planner = ShowPlanner(windows);
+        auto *label = Control<QLabel>(planner, "lblTogether");
+        auto *info = Control<QTextEdit>(planner, "txtInfo");
+        for (const QString &item : owned)
+            TypeCount(planner, item.section(u' ', 1), item.section(u' ', 0, 0));
+        QCOMPARE(label->text(), QString());
+        ClickRow(planner, u"(2) Steel"_s);
+        const QString chosenText = info->toPlainText();
+        for (const QString &word : checked) {
+            ClickCheckBox(planner, word);
+            QVERIFY2(IsChecked(planner, word), qPrintable(word));
+        }
+        QCOMPARE(label->text(), together);
+        // The chosen word and its text stay as they were.
+        QCOMPARE(Chosen(planner), u"(2) Steel"_s);
+        QCOMPARE(info->toPlainText(), chosenText);
+
+        // Unchecked, one by one, until nothing is checked and the line is empty.
+        for (const QString &word : checked) {
+            ClickCheckBox(planner, word);
+            QVERIFY2(!IsChecked(planner, word), qPrintable(word));
+        }
+        QCOMPARE(label->text(), QString());
+    }
+
+    // Checks follow the counts, and Clear leaves them; a fresh planner checks nothing.
+    void togetherFollowsTheCounts()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        auto *label = Control<QLabel>(planner, "lblTogether");
+        ClickCheckBox(planner, u"(2) Steel"_s);
+        ClickCheckBox(planner, u"(2) Leaf"_s);
+        QCOMPARE(label->text(), u"Together: Needs El, 2 Tir, Ral"_s);
+        TypeCount(planner, u"Tir"_s, u"2"_s);
+        TypeCount(planner, u"El"_s, u"1"_s);
+        QCOMPARE(label->text(), u"Together: Needs Ral"_s);
+        TypeCount(planner, u"Ral"_s, u"1"_s);
+        QCOMPARE(label->text(), u"Together: Ready"_s);
+        QCOMPARE(planner->checkedWords(),
+                 (std::vector<int>{RowOfCatalogue(u"(2) Leaf"_s), RowOfCatalogue(u"(2) Steel"_s)}));
+
+        // Clear: nothing owned, nothing checked.
+        Click(Control<QPushButton>(planner, "cmdClear"));
+        QCOMPARE(label->text(), QString());
+        QVERIFY(!IsChecked(planner, u"(2) Steel"_s));
+        QVERIFY(!IsChecked(planner, u"(2) Leaf"_s));
+        QVERIFY(planner->checkedWords().empty());
+    }
+
+    // The Bases tab lists every base that can carry the chosen word, with the item level from
+    // which it has enough sockets.
+    void basesOfTheChosenWord()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        auto *tabs = Control<QTabWidget>(planner, "tabDetail");
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), u"Effects"_s);
+        QCOMPARE(tabs->tabText(1), u"Bases"_s);
+        QCOMPARE(tabs->widget(0), Control<QWidget>(planner, "txtInfo"));
+        auto *bases = Control<QTreeView>(planner, "lstBases");
+        QCOMPARE(tabs->widget(1), bases);
+
+        ClickRow(planner, u"(4) Spirit"_s);
+        ClickTab(planner, u"Bases"_s);
+        QCOMPARE(tabs->currentWidget(), bases);
+        QVERIFY(bases->isVisible());
+        QStringList headers;
+        for (int column = 0; column < bases->model()->columnCount(); ++column)
+            headers << bases->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{u"Base"_s, u"Tier"_s, u"Sockets from item level"_s,
+                                       u"Level"_s, u"Strength"_s, u"Dexterity"_s, u"Class"_s}));
+
+        // Every base of the catalogue's list, in its order, each row whole.
+        const std::vector<BaseFit> fits = BasesFor(Word(u"(4) Spirit"_s));
+        QCOMPARE(fits.size(), std::size_t(42));
+        QCOMPARE(RowCount(bases), 42);
+        QStringList rows, expected;
+        for (int row = 0; row < RowCount(bases); ++row) {
+            QStringList cells;
+            for (int column = 0; column < headers.size(); ++column)
+                cells << At(bases, row, column).data().toString();
+            rows << cells.join(u" | "_s);
+        }
+        for (const BaseFit &fit : fits) {
+            expected << QStringList{fit.Base->Name,
+                                    TierName(fit.Base->Tier),
+                                    QString::number(fit.FromItemLevel),
+                                    QString::number(fit.Base->RequiredLevel),
+                                    QString::number(fit.Base->Strength),
+                                    QString::number(fit.Base->Dexterity),
+                                    fit.Base->ClassName}
+                            .join(u" | "_s);
+        }
+        QCOMPARE(rows, expected);
+        const QStringList names = Column(bases, 0);
+        QCOMPARE(Column(bases, 2).at(names.indexOf(u"Crystal Sword"_s)), u"26"_s);
+        QCOMPARE(Column(bases, 2).at(names.indexOf(u"Monarch"_s)), u"41"_s);
+        QCOMPARE(Column(bases, 1).at(names.indexOf(u"Monarch"_s)), u"Elite"_s);
+        QCOMPARE(Column(bases, 6).at(names.indexOf(u"Monarch"_s)), QString());
+        QVERIFY(Column(bases, 6).contains(u"Paladin"_s));
+        // Every text whole: each column at least as wide as its widest cell and its header.
+        const auto wholeTexts = [bases] {
+            const auto *view = static_cast<const QAbstractItemView *>(bases);
+            for (int column = 0; column < bases->model()->columnCount(); ++column) {
+                const int width = bases->header()->sectionSize(column);
+                if (width < view->sizeHintForColumn(column) ||
+                    width < bases->header()->sectionSizeHint(column))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(wholeTexts());
+
+        // Another word chosen, its bases; the tab stays.
+        ClickRow(planner, u"(3) Enigma"_s);
+        QCOMPARE(tabs->currentWidget(), bases);
+        QCOMPARE(RowCount(bases), 32);
+        QVERIFY(wholeTexts());
+        const QStringList from = Column(bases, 2);
+        QVERIFY(
+            std::all_of(from.begin(), from.end(), [](const QString &f) { return f == u"1"_s; }));
+
+        // Back on the text, unchanged; no word chosen, no bases.
+        ClickTab(planner, u"Effects"_s);
+        QCOMPARE(tabs->currentWidget(), Control<QWidget>(planner, "txtInfo"));
+        Control<QLineEdit>(planner, "txtSearch")->setText(u"no such word anywhere"_s);
+        QCOMPARE(RowCount(bases), 0);
+    }
+
+    // What the user has set, read and set as a whole (as a saved planner is restored): the
+    // window shows it as if it had been typed and clicked.
+    void theWholeStateSetsAndReadsAtOnce()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        RuneCounts owned{};
+        owned[std::size_t(RuneNumber(u"Tir"_s) - 1)] = 1;
+        owned[std::size_t(RuneNumber(u"El"_s) - 1)] = 1;
+        owned[std::size_t(RuneNumber(u"Ral"_s) - 1)] = 1;
+        planner->setOwnedRunes(owned);
+        const std::vector<int> checked{RowOfCatalogue(u"(2) Leaf"_s),
+                                       RowOfCatalogue(u"(2) Steel"_s)};
+        planner->setCheckedWords(checked);
+        WordFilter filter;
+        filter.Search = u"tir"_s;
+        filter.Kind = WordKind::Weapons;
+        filter.Sockets = 2;
+        filter.MaxLevel = 20;
+        planner->setFilter(filter);
+
+        QCOMPARE(Count(planner, RuneNumber(u"Tir"_s))->value(), 1);
+        QCOMPARE(planner->ownedRunes(), owned);
+        QCOMPARE(planner->checkedWords(), checked);
+        const WordFilter shown = planner->filter();
+        QCOMPARE(shown.Search, filter.Search);
+        QCOMPARE(shown.Kind, filter.Kind);
+        QCOMPARE(shown.Sockets, filter.Sockets);
+        QCOMPARE(shown.MaxLevel, filter.MaxLevel);
+        QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"tir"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbKind")->currentText(), u"Weapons"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbSockets")->currentText(), u"2"_s);
+        QCOMPARE(Control<QSpinBox>(planner, "spnLevel")->value(), 20);
+        // Steel (13) and Leaf (19) are within level 20, Strength (25) is not.
+        QCOMPARE(Column(planner, WordColumn), (QStringList{u"(2) Leaf"_s, u"(2) Steel"_s}));
+        QCOMPARE(Column(planner, StatusColumn), (QStringList{u"Ready"_s, u"Ready"_s}));
+        QVERIFY(IsChecked(planner, u"(2) Leaf"_s));
+        QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(), u"Together: Needs Tir"_s);
     }
 };
 

@@ -314,18 +314,18 @@ private slots:
                u"No cube path makes 2 Jah from your spare runes."_s;
         QTest::newRow("repeats: two Jah cubed")
             << u"(6) Last Wish"_s << u"Jah, Mal, Sur, 5 Ber"_s
-            << u"Cube: 2 Jah from 4 Ber + Flawless Saphire"_s
+            << u"Cube: 2 Jah from 4 Ber + 2 Flawless Sapphire"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 2 Ber + Flawless Saphire into Jah (2 times)"_s;
+               u"Cube 2 Ber + Flawless Sapphire into Jah (2 times)"_s;
         QTest::newRow("own Sur kept: one of two is spare")
             << u"(5) Eternity"_s << u"Amn, Ist, Sol, 2 Sur"_s << u"Needs Ber"_s
             << u"Missing: Ber\r\n"
                u"No cube path makes Ber from your spare runes."_s;
         QTest::newRow("own Sur kept: two of three are spare")
             << u"(5) Eternity"_s << u"Amn, Ist, Sol, 3 Sur"_s
-            << u"Cube: Ber from 2 Sur + Flawless Amethist"_s
+            << u"Cube: Ber from 2 Sur + Flawless Amethyst"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+               u"Cube 2 Sur + Flawless Amethyst into Ber"_s;
         QTest::newRow("own El kept: eight spare make no Tir")
             << u"(2) Steel"_s << u"9 El"_s << u"Needs Tir"_s
             << u"Missing: Tir\r\n"
@@ -336,28 +336,28 @@ private slots:
                u"Cube 3 El into Eld (3 times)\r\n"
                u"Cube 3 Eld into Tir"_s;
         QTest::newRow("three-rune step with a gem")
-            << u"(2) Strength"_s << u"Tir, 3 Thul"_s << u"Cube: Amn from 3 Thul + Chiped Topez"_s
+            << u"(2) Strength"_s << u"Tir, 3 Thul"_s << u"Cube: Amn from 3 Thul + Chipped Topaz"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 3 Thul + Chiped Topez into Amn"_s;
+               u"Cube 3 Thul + Chipped Topaz into Amn"_s;
         QTest::newRow("two-rune step with a gem") << u"(3) Enigma"_s << u"Jah, Ith, 2 Sur"_s
-                                                  << u"Cube: Ber from 2 Sur + Flawless Amethist"_s
+                                                  << u"Cube: Ber from 2 Sur + Flawless Amethyst"_s
                                                   << u"Cube from your spare runes:\r\n"
-                                                     u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+                                                     u"Cube 2 Sur + Flawless Amethyst into Ber"_s;
         QTest::newRow("two steps from one starting rune")
             << u"(3) Enigma"_s << u"Jah, Ith, 4 Lo"_s
-            << u"Cube: Ber from 4 Lo + Flawless Topez + Flawless Amethist"_s
+            << u"Cube: Ber from 4 Lo + 2 Flawless Topaz + Flawless Amethyst"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 2 Lo + Flawless Topez into Sur (2 times)\r\n"
-               u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+               u"Cube 2 Lo + Flawless Topaz into Sur (2 times)\r\n"
+               u"Cube 2 Sur + Flawless Amethyst into Ber"_s;
         QTest::newRow("two steps from two starting runes")
             << u"(3) Enigma"_s << u"Jah, Ith, Sur, 2 Lo"_s
-            << u"Cube: Ber from 2 Lo, 1 Sur + Flawless Topez + Flawless Amethist"_s
+            << u"Cube: Ber from 2 Lo, 1 Sur + Flawless Topaz + Flawless Amethyst"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 2 Lo + Flawless Topez into Sur\r\n"
-               u"Cube 2 Sur + Flawless Amethist into Ber"_s;
+               u"Cube 2 Lo + Flawless Topaz into Sur\r\n"
+               u"Cube 2 Sur + Flawless Amethyst into Ber"_s;
         QTest::newRow("three-rune step, then two-rune step")
             << u"(3) Bone"_s << u"Sol, 12 Lem"_s
-            << u"Cube: 2 Um from 12 Lem + Flawed Emerald + Flawed Diamond"_s
+            << u"Cube: 2 Um from 12 Lem + 4 Flawed Emerald + 2 Flawed Diamond"_s
             << u"Cube from your spare runes:\r\n"
                u"Cube 3 Lem + Flawed Emerald into Pul (4 times)\r\n"
                u"Cube 2 Pul + Flawed Diamond into Um (2 times)"_s;
@@ -367,21 +367,21 @@ private slots:
                u"No cube path makes 2 Um from your spare runes."_s;
         QTest::newRow("shared spare runes: enough for both")
             << u"(3) Enigma"_s << u"Ith, 6 Sur"_s
-            << u"Cube: Ber, Jah from 6 Sur + Flawless Amethist + Flawless Saphire"_s
+            << u"Cube: Ber, Jah from 6 Sur + 3 Flawless Amethyst + Flawless Sapphire"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 2 Sur + Flawless Amethist into Ber (3 times)\r\n"
-               u"Cube 2 Ber + Flawless Saphire into Jah"_s;
+               u"Cube 2 Sur + Flawless Amethyst into Ber (3 times)\r\n"
+               u"Cube 2 Ber + Flawless Sapphire into Jah"_s;
         QTest::newRow("shared spare runes: each alone, not both")
             << u"(3) Enigma"_s << u"Ith, 4 Sur"_s << u"Needs Ber, Jah"_s
             << u"Missing: Ber, Jah\r\n"
-               u"Ber: cube 2 Sur + Flawless Amethist into Ber\r\n"
-               u"Jah: cube 2 Sur + Flawless Amethist into Ber (2 times), then "
-               u"2 Ber + Flawless Saphire into Jah\r\n"
+               u"Ber: cube 2 Sur + Flawless Amethyst into Ber\r\n"
+               u"Jah: cube 2 Sur + Flawless Amethyst into Ber (2 times), then "
+               u"2 Ber + Flawless Sapphire into Jah\r\n"
                u"Your spare runes cannot make them all at once."_s;
         QTest::newRow("shared spare runes: one alone, the other not")
             << u"(3) Enigma"_s << u"Ith, 2 Sur"_s << u"Needs Ber, Jah"_s
             << u"Missing: Ber, Jah\r\n"
-               u"Ber: cube 2 Sur + Flawless Amethist into Ber\r\n"
+               u"Ber: cube 2 Sur + Flawless Amethyst into Ber\r\n"
                u"No cube path makes Jah from your spare runes."_s;
         QTest::newRow("no runes at all") << u"(3) Enigma"_s << QString() << u"Needs Ith, Ber, Jah"_s
                                          << u"Missing: Ith, Ber, Jah\r\n"
@@ -397,10 +397,10 @@ private slots:
                                                u"No cube path makes El from your spare runes."_s;
         QTest::newRow("a count below 0 counts as none")
             << u"(3) Enigma"_s << u"-2 Jah, Ith, 6 Sur"_s
-            << u"Cube: Ber, Jah from 6 Sur + Flawless Amethist + Flawless Saphire"_s
+            << u"Cube: Ber, Jah from 6 Sur + 3 Flawless Amethyst + Flawless Sapphire"_s
             << u"Cube from your spare runes:\r\n"
-               u"Cube 2 Sur + Flawless Amethist into Ber (3 times)\r\n"
-               u"Cube 2 Ber + Flawless Saphire into Jah"_s;
+               u"Cube 2 Sur + Flawless Amethyst into Ber (3 times)\r\n"
+               u"Cube 2 Ber + Flawless Sapphire into Jah"_s;
         QTest::newRow("a count above 99 counts as 99")
             << u"(3) Bone"_s << u"Sol, 400 Lum"_s << u"Needs 2 Um"_s
             << u"Missing: 2 Um\r\n"
@@ -424,6 +424,80 @@ private slots:
         QCOMPARE(inAll.Word, &record);
         QCOMPARE(PlanStatusText(inAll), status);
         QCOMPARE(PlanDetailText(inAll), detail);
+    }
+
+    // Several words as one plan: their runes added up, and only the runes beyond all of them
+    // spare for the cube.
+    void planTogether_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("owned");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("each ready alone, not together: one Tir for two")
+            << QStringList{u"(2) Steel"_s, u"(2) Leaf"_s} << u"Tir, El, Ral"_s << u"Needs Tir"_s
+            << u"Missing: Tir\r\n"
+               u"No cube path makes Tir from your spare runes."_s;
+        QTest::newRow("ready together")
+            << QStringList{u"(2) Steel"_s, u"(2) Leaf"_s} << u"2 Tir, El, Ral"_s << u"Ready"_s
+            << u"You have every rune."_s;
+        QTest::newRow("one cubes alone; the other takes the spare Sur")
+            << QStringList{u"(3) Enigma"_s, u"(4) Pride"_s} << u"Jah, Ith, 2 Sur, Cham, Io, Lo"_s
+            << u"Needs Ber"_s
+            << u"Missing: Ber\r\n"
+               u"No cube path makes Ber from your spare runes."_s;
+        QTest::newRow("each ready alone, the second Ber by the cube")
+            << QStringList{u"(3) Enigma"_s, u"(5) Eternity"_s}
+            << u"Jah, Ith, Ber, Amn, Ist, Sol, 3 Sur"_s
+            << u"Cube: Ber from 2 Sur + Flawless Amethyst"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Sur + Flawless Amethyst into Ber"_s;
+        QTest::newRow("gems counted over the words' cubing")
+            << QStringList{u"(3) Enigma"_s, u"(6) Last Wish"_s} << u"Ith, Mal, Sur, 3 Jah, 20 Lo"_s
+            << u"Cube: 2 Ber, Jah from 16 Lo + 8 Flawless Topaz + 4 Flawless Amethyst + "
+               u"Flawless Sapphire"_s
+            << u"Cube from your spare runes:\r\n"
+               u"Cube 2 Lo + Flawless Topaz into Sur (8 times)\r\n"
+               u"Cube 2 Sur + Flawless Amethyst into Ber (4 times)\r\n"
+               u"Cube 2 Ber + Flawless Sapphire into Jah"_s;
+        QTest::newRow("nothing owned: every rune of both")
+            << QStringList{u"(3) Enigma"_s, u"(6) Last Wish"_s} << QString()
+            << u"Needs Ith, Mal, Sur, 2 Ber, 4 Jah"_s
+            << u"Missing: Ith, Mal, Sur, 2 Ber, 4 Jah\r\n"
+               u"No cube path makes Ith from your spare runes.\r\n"
+               u"No cube path makes Mal from your spare runes.\r\n"
+               u"No cube path makes Sur from your spare runes.\r\n"
+               u"No cube path makes 2 Ber from your spare runes.\r\n"
+               u"No cube path makes 4 Jah from your spare runes."_s;
+        QTest::newRow("no words: nothing to make")
+            << QStringList() << QString() << u"Ready"_s << u"You have every rune."_s;
+    }
+
+    void planTogether()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QString, owned);
+        QFETCH(QString, status);
+        QFETCH(QString, detail);
+        std::vector<const RuneWordRecord *> words;
+        for (const QString &label : labels)
+            words.push_back(&Word(label));
+        const WordPlan plan = PlanWords(words, Owned(owned));
+        QCOMPARE(PlanStatusText(plan), status);
+        QCOMPARE(PlanDetailText(plan), detail);
+        QCOMPARE(plan.Word, nullptr);
+        QCOMPARE(plan.Place, -1);
+    }
+
+    // One word planned "together" is that word's own plan.
+    void planTogetherOfOneWordIsItsPlan()
+    {
+        const RuneCounts owned = Owned(u"Jah, Ith, 4 Lo"_s);
+        const WordPlan alone = PlanWord(Word(u"(3) Enigma"_s), owned);
+        const WordPlan together = PlanWords({&Word(u"(3) Enigma"_s)}, owned);
+        QCOMPARE(together.Word, alone.Word);
+        QCOMPARE(PlanStatusText(together), PlanStatusText(alone));
+        QCOMPARE(PlanDetailText(together), PlanDetailText(alone));
     }
 
     void planAllHasEveryWordOnceInCatalogueOrder()
@@ -500,16 +574,17 @@ private slots:
         QStringList order;
         for (const WordPlan &plan : plans)
             order << plan.Word->Label + u": "_s + PlanStatusText(plan);
-        QCOMPARE(order, (QStringList{
-                            u"(2) Steel: Ready"_s,
-                            u"(2) White: Ready"_s,
-                            u"(3) Bone: Cube: 2 Um from 12 Lem + Flawed Emerald + Flawed Diamond"_s,
-                            u"(3) Enigma: Cube: Ber from 2 Sur + Flawless Amethist"_s,
-                            u"(6) Last Wish: Needs Jah"_s,
-                            u"(3) Ancient's Pledge: Needs Tal, Ort"_s,
-                            u"(2) Zephyr: Needs Eth, Ort"_s,
-                            u"(5) Beast: Needs Tir, Lum, Um, Mal, Ber"_s,
-                        }));
+        QCOMPARE(order,
+                 (QStringList{
+                     u"(2) Steel: Ready"_s,
+                     u"(2) White: Ready"_s,
+                     u"(3) Bone: Cube: 2 Um from 12 Lem + 4 Flawed Emerald + 2 Flawed Diamond"_s,
+                     u"(3) Enigma: Cube: Ber from 2 Sur + Flawless Amethyst"_s,
+                     u"(6) Last Wish: Needs Jah"_s,
+                     u"(3) Ancient's Pledge: Needs Tal, Ort"_s,
+                     u"(2) Zephyr: Needs Eth, Ort"_s,
+                     u"(5) Beast: Needs Tir, Lum, Um, Mal, Ber"_s,
+                 }));
         for (const WordPlan &plan : plans)
             QVERIFY(!PlanBefore(plan, plan));
     }
@@ -850,13 +925,45 @@ private slots:
             << QString() << WordKind::Helms << 6 << QStringList{};
     }
 
+    // Up to a level: exactly the words whose required level is not above it.
+    void levelFilter_data()
+    {
+        QTest::addColumn<int>("maxLevel");
+        QTest::newRow("any") << 0;
+        QTest::newRow("1: none") << 1;
+        QTest::newRow("13") << 13;
+        QTest::newRow("30") << 30;
+        QTest::newRow("65") << 65;
+        QTest::newRow("99: all") << 99;
+    }
+
+    void levelFilter()
+    {
+        QFETCH(int, maxLevel);
+        QStringList expected;
+        for (const RuneWordRecord &record : AllRuneWords()) {
+            if (maxLevel == 0 || RequiredLevel(record) <= maxLevel)
+                expected << record.Label;
+        }
+        WordFilter filter;
+        filter.MaxLevel = maxLevel;
+        QCOMPARE(LabelsMatching(filter), expected);
+        if (maxLevel == 0 || maxLevel == 99)
+            QCOMPARE(expected.size(), 79);
+        if (maxLevel == 1)
+            QVERIFY(expected.isEmpty());
+        // The planner's rows hold the same words.
+        const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+        QCOMPARE(PlannerRows(plans, filter).size(), std::size_t(expected.size()));
+    }
+
     void filtersCombine()
     {
         QFETCH(QString, search);
         QFETCH(WordKind, kind);
         QFETCH(int, sockets);
         QFETCH(QStringList, labels);
-        QCOMPARE(LabelsMatching(WordFilter{search, kind, sockets}), labels);
+        QCOMPARE(LabelsMatching(WordFilter{search, kind, sockets, 0}), labels);
     }
 };
 

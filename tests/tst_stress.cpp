@@ -5,8 +5,9 @@
 // what they must show: each window exists at most once, and exactly when it should; a closed
 // window is destroyed; every catalogue text shows its opening content, the exact catalogue text
 // of what was chosen last, or what the user typed into it since; nothing that must stay hidden is
-// visible; the rune planner's list and text are what the catalogue makes of the counts, search
-// and filters it shows, and a fresh or cleared planner owns no runes.
+// visible; the rune planner's list (in the order its header shows), text, bases and "together"
+// line are what the catalogue makes of the counts, search, filters and checks it shows, and a
+// fresh or cleared planner owns no runes and checks no word.
 //
 //   STRESS_ACTIONS  actions per seed (20000 when not set)
 //   STRESS_SEED     a seed, or seeds separated by commas (1 when not set)
@@ -20,6 +21,7 @@
 #include "cube/modCube.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
+#include "planner/modBases.h"
 #include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
@@ -27,11 +29,13 @@
 #include "upgrade/modUp.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,9 +46,12 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 #include <algorithm>
@@ -286,7 +293,7 @@ private:
     int wordListFills_ = 0;                 // how often the word list was filled
     QPair<int, int> wordSelection_{-1, -1}; // (fill, row) of the selected word entry
     QPair<int, int> recipeSelection_{-1, -1};
-    bool plannerEmpty_ = false; // the planner must own no runes, search nothing, filter nothing
+    bool plannerEmpty_ = false; // the planner must own no runes, check no word, filter nothing
 };
 
 void Session::note(const QString &text)
@@ -778,10 +785,16 @@ bool Session::usePlanner()
         planner->activateWindow();
         QCoreApplication::processEvents();
     }
-    switch (pick(6)) {
+    auto *list = Control<QTreeView>(planner, "lstResults");
+    const auto chosen = [list] {
+        const QModelIndexList rows = list->selectionModel()->selectedRows();
+        return rows.isEmpty() ? QString() : rows.first().data().toString();
+    };
+    switch (pick(11)) {
     case 0:
     case 1: {
-        // A count typed over: digits mostly, now and then a letter or a number past 99.
+        // A count typed over: digits mostly, now and then a letter or a number past 99. The
+        // chosen word stays chosen, and the keyboard stays in the count.
         auto *count =
             Control<QSpinBox>(planner, u"spnRune"_s + QString::number(1 + pick(RuneCount)));
         static const char *const typed[] = {"0", "1",  "2",  "3",   "1", "2",  "5",
@@ -790,15 +803,23 @@ bool Session::usePlanner()
         note(u"type %1 over the count %2"_s.arg(Quoted(text), count->objectName()));
         count->setFocus(Qt::MouseFocusReason);
         count->selectAll();
+        const QString before = chosen();
         QTest::keyClicks(count, text);
+        if (chosen() != before)
+            fault_ = u"a count typed changed the chosen word from %1 to %2"_s.arg(Quoted(before),
+                                                                                  Quoted(chosen()));
+        else if (QApplication::focusWidget() == nullptr ||
+                 !count->isAncestorOf(QApplication::focusWidget()))
+            fault_ =
+                u"a count typed took the keyboard to %1"_s.arg(NameOf(QApplication::focusWidget()));
         ++counts_[u"rune counts typed"_s];
         return true;
     }
     case 2: {
-        // A search typed over: words of names, runes and effects, or anything.
-        static const char *const words[] = {"",         "ber",    "jah",    "ber jah",
-                                            "teleport", "enigma", "LIFE",   "ist mal",
-                                            "zzz",      "(4)",    "resist", "el"};
+        // A search typed over: words of names, runes, effects and bases, or anything.
+        static const char *const words[] = {"",       "ber",  "jah",     "ber jah",    "teleport",
+                                            "enigma", "LIFE", "ist mal", "zzz",        "(4)",
+                                            "resist", "el",   "monarch", "phase blade"};
         const QString text = QString::fromLatin1(words[pick(int(std::size(words)))]);
         auto *search = Control<QLineEdit>(planner, "txtSearch");
         note(u"type %1 over the planner's search"_s.arg(Quoted(text)));
@@ -818,22 +839,108 @@ bool Session::usePlanner()
         return true;
     }
     case 4: {
+        // A level typed over: any, or a level.
+        static const char *const typed[] = {"0", "9", "25", "30", "47", "65", "99", "x"};
+        const QString text = QString::fromLatin1(typed[pick(int(std::size(typed)))]);
+        auto *level = Control<QSpinBox>(planner, "spnLevel");
+        note(u"type %1 over spnLevel"_s.arg(Quoted(text)));
+        level->setFocus(Qt::MouseFocusReason);
+        level->selectAll();
+        QTest::keyClicks(level, text);
+        ++counts_[u"planner levels typed"_s];
+        return true;
+    }
+    case 5: {
         auto *clear = Button(planner, "cmdClear");
         clickAt(planner, clear->mapTo(planner, clear->rect().center()), u"on the button cmdClear"_s,
                 true);
         return true;
     }
+    case 6: {
+        // A word's check box, scrolled to and clicked: that word alone changes, and the chosen
+        // word stays chosen.
+        const int rows = list->model()->rowCount();
+        if (rows == 0)
+            return false;
+        const QModelIndex index = list->model()->index(pick(rows), 0);
+        list->scrollTo(index);
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.rect = list->visualRect(index);
+        option.features = QStyleOptionViewItem::HasCheckIndicator |
+                          QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = list->iconSize();
+        option.text = index.data().toString();
+        const QRect box =
+            list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        if (!list->viewport()->rect().contains(box.center()))
+            return false;
+        QStringList checkedBefore;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex at = list->model()->index(row, 0);
+            if (at.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                checkedBefore << at.data().toString();
+        }
+        const QString word = index.data().toString();
+        const QString before = chosen();
+        note(u"click the check box of %1"_s.arg(Quoted(word)));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+        QStringList checkedAfter;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex at = list->model()->index(row, 0);
+            if (at.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                checkedAfter << at.data().toString();
+        }
+        if (checkedBefore.contains(word))
+            checkedBefore.removeAll(word);
+        else
+            checkedBefore << word;
+        checkedBefore.sort();
+        checkedAfter.sort();
+        if (checkedAfter != checkedBefore)
+            fault_ = u"checking %1 left %2 checked"_s.arg(Quoted(word),
+                                                          Quoted(checkedAfter.join(u", "_s)));
+        else if (chosen() != before)
+            fault_ = u"checking %1 changed the chosen word"_s.arg(Quoted(word));
+        ++counts_[u"planner words checked"_s];
+        return true;
+    }
+    case 7: {
+        // A column's header clicked: the list sorts by it.
+        QHeaderView *header = list->header();
+        const int column = pick(header->count());
+        const QPoint point(header->sectionViewportPosition(column) +
+                               header->sectionSize(column) / 2,
+                           header->height() / 2);
+        if (!header->viewport()->rect().contains(point))
+            return false;
+        note(u"click the planner's header %1"_s.arg(
+            Quoted(list->model()->headerData(column, Qt::Horizontal).toString())));
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, point);
+        ++counts_[u"planner headers clicked"_s];
+        return true;
+    }
+    case 8: {
+        // A tab of the details.
+        QTabBar *bar = Control<QTabWidget>(planner, "tabDetail")->tabBar();
+        const int tab = pick(bar->count());
+        note(u"click the planner's tab %1"_s.arg(Quoted(bar->tabText(tab))));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        ++counts_[u"planner tabs clicked"_s];
+        return true;
+    }
     default: {
         // A word of the list, scrolled to and clicked.
-        auto *list = Control<QTreeWidget>(planner, "lstResults");
-        if (list->topLevelItemCount() == 0)
+        const int rows = list->model()->rowCount();
+        if (rows == 0)
             return false;
-        QTreeWidgetItem *item = list->topLevelItem(pick(list->topLevelItemCount()));
-        list->scrollToItem(item);
-        const QRect row = list->visualItemRect(item) & list->viewport()->rect();
+        const QModelIndex index = list->model()->index(pick(rows), 2);
+        list->scrollTo(index);
+        const QRect row = list->visualRect(index) & list->viewport()->rect();
         if (row.isEmpty())
             return false;
-        note(u"click the planner's word %1"_s.arg(Quoted(item->text(0))));
+        note(u"click the planner's word %1"_s.arg(
+            Quoted(index.siblingAtColumn(0).data().toString())));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         ++counts_[u"planner words chosen"_s];
         return true;
@@ -927,7 +1034,7 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
     } else if (window->objectName() == kWords && name == QLatin1String("cmdBuild")) {
         shown(kRules);
     } else if (window->objectName() == kPlanner && name == QLatin1String("cmdClear")) {
-        note(u"  (clears every count)"_s);
+        note(u"  (clears every count and check)"_s);
         plannerEmpty_ = true;
         ++counts_[u"planners cleared"_s];
     }
@@ -1168,9 +1275,13 @@ bool Session::checkPlanner(QString *failure)
     auto *search = Control<QLineEdit>(planner, "txtSearch");
     auto *kind = Control<QComboBox>(planner, "cmbKind");
     auto *sockets = Control<QComboBox>(planner, "cmbSockets");
-    auto *list = Control<QTreeWidget>(planner, "lstResults");
+    auto *level = Control<QSpinBox>(planner, "spnLevel");
+    auto *list = Control<QTreeView>(planner, "lstResults");
+    auto *tabs = Control<QTabWidget>(planner, "tabDetail");
     auto *info = Control<QTextEdit>(planner, "txtInfo");
-    if (!search || !kind || !sockets || !list || !info) {
+    auto *bases = Control<QTreeView>(planner, "lstBases");
+    auto *together = Control<QLabel>(planner, "lblTogether");
+    if (!search || !kind || !sockets || !level || !list || !tabs || !info || !bases || !together) {
         *failure = u"a control of the planner is missing"_s;
         return false;
     }
@@ -1191,14 +1302,37 @@ bool Session::checkPlanner(QString *failure)
         }
         owned[std::size_t(rune - 1)] = count->value();
     }
+
+    // The rows as the list shows them, and the words checked, shown or filtered out: the list's
+    // own rows under its search and filters.
+    QAbstractItemModel *model = list->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows << model->index(row, 0).data().toString() + u" | "_s +
+                    model->index(row, 1).data().toString() + u" | "_s +
+                    model->index(row, 2).data().toString();
+    }
+    const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
+    const QAbstractItemModel *words = proxy ? proxy->sourceModel() : model;
+    std::vector<const RuneWordRecord *> checked;
+    for (int row = 0; row < words->rowCount(); ++row) {
+        const QModelIndex at = words->index(row, 0);
+        if (at.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            checked.push_back(FindByLabel(at.data().toString()));
+    }
+    if (words->rowCount() != int(AllRuneWords().size())) {
+        *failure = u"the planner's list holds %1 words"_s.arg(words->rowCount());
+        return false;
+    }
     if (std::exchange(plannerEmpty_, false) &&
-        std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; })) {
-        *failure = u"the planner owns runes it should not"_s;
+        (std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; }) ||
+         !checked.empty())) {
+        *failure = u"the planner owns runes or checks words it should not"_s;
         return false;
     }
 
-    // What the list must hold: the catalogue's plans for those runes, through the search and
-    // the two boxes as they read.
+    // What the list must hold: the catalogue's plans for those runes, through the search, the
+    // two boxes and the level as they read, in the order of the header's sort indicator.
     WordFilter filter;
     filter.Search = search->text();
     static const QHash<QString, WordKind> kinds{{u"All"_s, WordKind::All},
@@ -1208,14 +1342,36 @@ bool Session::checkPlanner(QString *failure)
                                                 {u"Weapons"_s, WordKind::Weapons}};
     filter.Kind = kinds.value(kind->currentText(), WordKind::All);
     filter.Sockets = sockets->currentText().toInt();
+    filter.MaxLevel = level->value(); // "Any" is 0
     const std::vector<WordPlan> plans = PlanAll(owned);
+    std::vector<int> places = PlannerRows(plans, filter);
+    const auto name = [&plans](int place) {
+        const QString &label = plans[std::size_t(place)].Word->Label;
+        return label.mid(label.indexOf(u')') + 1).trimmed();
+    };
+    const auto wordLevel = [&plans](int place) {
+        return RequiredLevel(*plans[std::size_t(place)].Word);
+    };
+    const int column = list->header()->sortIndicatorSection();
+    if (column == 0 || column == 1) {
+        std::sort(places.begin(), places.end(), [&](int a, int b) {
+            if (column == 0) {
+                if (const int order = QString::compare(name(a), name(b), Qt::CaseInsensitive))
+                    return order < 0;
+            } else if (wordLevel(a) != wordLevel(b)) {
+                return wordLevel(a) < wordLevel(b);
+            }
+            return a < b;
+        });
+    }
+    if (list->header()->sortIndicatorOrder() == Qt::DescendingOrder)
+        std::reverse(places.begin(), places.end());
     QStringList expected;
-    for (int place : PlannerRows(plans, filter))
-        expected << plans[std::size_t(place)].Word->Label + u" | "_s +
-                        PlanStatusText(plans[std::size_t(place)]);
-    QStringList rows;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        rows << list->topLevelItem(row)->text(0) + u" | "_s + list->topLevelItem(row)->text(1);
+    for (const int place : places) {
+        const WordPlan &plan = plans[std::size_t(place)];
+        expected << plan.Word->Label + u" | "_s + QString::number(RequiredLevel(*plan.Word)) +
+                        u" | "_s + PlanStatusText(plan);
+    }
     if (rows != expected) {
         *failure =
             u"the planner lists %1 words where %2 belong; first %3, not %4"_s.arg(rows.size())
@@ -1224,17 +1380,43 @@ bool Session::checkPlanner(QString *failure)
         return false;
     }
 
-    // The chosen word's text and what to do, or nothing when no word is chosen.
+    // The checked words together, or nothing when none is checked.
+    const QString line =
+        checked.empty() ? QString() : u"Together: "_s + PlanStatusText(PlanWords(checked, owned));
+    if (together->text() != line) {
+        *failure = u"the planner's together line shows %1 where %2 belongs"_s.arg(
+            Quoted(together->text()), Quoted(line));
+        return false;
+    }
+
+    // The chosen word's text and what to do, and its bases; nothing when no word is chosen.
     QString text;
-    if (const QList<QTreeWidgetItem *> chosen = list->selectedItems(); !chosen.isEmpty()) {
+    QStringList baseNames;
+    if (const QModelIndexList chosen = list->selectionModel()->selectedRows(); !chosen.isEmpty()) {
         for (const WordPlan &plan : plans) {
-            if (plan.Word->Label == chosen.first()->text(0))
+            if (plan.Word->Label == chosen.first().data().toString()) {
                 text = CrlfToLf(InfoText(*plan.Word) + PlanDetailText(plan));
+                for (const BaseFit &fit : BasesFor(*plan.Word))
+                    baseNames << fit.Base->Name + u" | "_s + QString::number(fit.FromItemLevel);
+            }
         }
     }
     if (info->toPlainText() != text) {
         *failure = u"the planner's text shows %1 where %2 belongs"_s.arg(
             Quoted(info->toPlainText()), Quoted(text));
+        return false;
+    }
+    QStringList shownBases;
+    for (int row = 0; row < bases->model()->rowCount(); ++row)
+        shownBases << bases->model()->index(row, 0).data().toString() + u" | "_s +
+                          bases->model()->index(row, 2).data().toString();
+    if (shownBases != baseNames) {
+        *failure = u"the planner's bases list %1 bases where %2 belong"_s.arg(shownBases.size())
+                       .arg(baseNames.size());
+        return false;
+    }
+    if (tabs->currentWidget() != info && tabs->currentWidget() != bases) {
+        *failure = u"the planner's details show neither the text nor the bases"_s;
         return false;
     }
     return true;
