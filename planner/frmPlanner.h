@@ -6,7 +6,10 @@
 #pragma once
 
 #include "base/form.h"
+#include "planner/modBases.h"
 #include "planner/modPlanner.h"
+
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -36,6 +39,10 @@ public:
     void setCheckedWords(const std::vector<int> &places);
     WordFilter filter() const;
     void setFilter(const WordFilter &filter);
+    // The edition whose words, bases and ladder marks are shown; a change keeps the counts and
+    // plans the new edition's words at once.
+    Edition edition() const;
+    void setEdition(Edition edition);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,6 +54,9 @@ private:
     void clearCounts();
     void showChosenWord();
     void showTogether();
+    void editionChanged();
+    void showEdition();
+    QStringList checkedLabels() const;
     void fitBaseColumns();
     int chosenPlace() const;
 
@@ -56,6 +66,7 @@ private:
     QComboBox *kindBox;
     QComboBox *socketsBox;
     QSpinBox *levelBox;
+    QComboBox *editionBox;
     QTreeView *resultList;
     QLabel *togetherLabel;
     QTabWidget *detailTabs;
@@ -65,6 +76,9 @@ private:
     PlanTable *plans;
     PlanFilter *shownPlans;
     BaseTable *bases;
+    // The labels of the words checked in the other edition that this one lacks, kept for when
+    // their edition is shown again.
+    QStringList checkedElsewhere_;
     int shownPlace_ = -1; // the word whose text the text box shows, -1 for none
     bool settingMany_ = false;
     bool basesSized_ = false; // the bases' columns are fitted to every base's texts
