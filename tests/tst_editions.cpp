@@ -666,6 +666,54 @@ private slots:
                  rows.join(u" | "_s));
     }
 
+    // The level filter in each edition: the words up to the level, the new ones by the level
+    // the game asks for them (Pattern 23, Authority 29, Hustle 39).
+    void levelFilterOfEachEdition_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("among");
+        QTest::addColumn<QStringList>("notAmong");
+        QTest::newRow("Classic: up to 23")
+            << Edition::Classic << 23 << QStringList{u"(2) Steel"_s, u"(2) Leaf"_s}
+            << QStringList{u"(3) Pattern"_s, u"(3) Myth"_s, u"(4) Holy Thunder"_s};
+        QTest::newRow("Resurrected: up to 23")
+            << Edition::Resurrected << 23 << QStringList{u"(2) Steel"_s, u"(3) Pattern"_s}
+            << QStringList{u"(3) Authority"_s, u"(3) Myth"_s};
+        QTest::newRow("Resurrected: up to 22")
+            << Edition::Resurrected << 22 << QStringList{u"(2) Steel"_s}
+            << QStringList{u"(3) Pattern"_s, u"(4) Holy Thunder"_s};
+        QTest::newRow("Resurrected: up to 39")
+            << Edition::Resurrected << 39
+            << QStringList{u"(3) Authority"_s, u"(3) Hustle (Armor)"_s, u"(3) Hustle (Weapon)"_s}
+            << QStringList{u"(3) Flickering Flame"_s, u"(2) Vigilance"_s};
+    }
+
+    void levelFilterOfEachEdition()
+    {
+        QFETCH(Edition, edition);
+        QFETCH(int, level);
+        QFETCH(QStringList, among);
+        QFETCH(QStringList, notAmong);
+        WordFilter filter;
+        filter.MaxLevel = level;
+        QStringList expected;
+        for (const RuneWordRecord &record : EditionRuneWords(edition)) {
+            if (RequiredLevel(record) <= level)
+                expected << record.Label;
+        }
+        QStringList listed;
+        for (const QString &row : PlannerList(edition, RuneCounts{}, filter))
+            listed << row.section(u": "_s, 0, 0);
+        for (const QString &label : among)
+            QVERIFY2(listed.contains(label), qPrintable(label));
+        for (const QString &label : notAmong)
+            QVERIFY2(!listed.contains(label), qPrintable(label));
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+    }
+
     // The search through base names looks in the bases of the word's own edition: a Monarch
     // carries Vigilance in the remastered edition only, a Hydra Bow Insight and Mist, a Codex
     // (a grimoire, of the remastered tables alone) Vigilance and no classic word.
