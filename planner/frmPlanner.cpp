@@ -732,10 +732,8 @@ void frmPlanner::showEdition()
 {
     const QString help =
         edition() == Edition::Classic
-            ? u"Shown: the Classic edition, the book's 79 rune words of patches 1.10 to 1.14d, "
-              u"23 of them ladder-only"_s
-            : u"Shown: the Resurrected edition, the remastered game's 99 rune words with its "
-              u"bases and ladder seasons, to its latest tables"_s;
+            ? u"Shown: the Classic edition (patches 1.10 to 1.14d), the book's 79 rune words"_s
+            : u"Shown: the Resurrected edition, with its 99 rune words, bases and ladder seasons"_s;
     editionBox->setToolTip(help);
     editionBox->setAccessibleDescription(help);
     setAccessibleDescription(help);

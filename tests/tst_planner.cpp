@@ -1024,11 +1024,10 @@ private slots:
         QCOMPARE(label->buddy(), box);
         QCOMPARE(box->accessibleName(), u"Edition of the game"_s);
 
-        const QString classic = u"Shown: the Classic edition, the book's 79 rune words of patches "
-                                u"1.10 to 1.14d, 23 of them ladder-only"_s;
+        const QString classic =
+            u"Shown: the Classic edition (patches 1.10 to 1.14d), the book's 79 rune words"_s;
         const QString resurrected =
-            u"Shown: the Resurrected edition, the remastered game's 99 rune words with its bases "
-            u"and ladder seasons, to its latest tables"_s;
+            u"Shown: the Resurrected edition, with its 99 rune words, bases and ladder seasons"_s;
         QCOMPARE(box->toolTip(), classic);
         QCOMPARE(box->accessibleDescription(), classic);
         QCOMPARE(planner->accessibleDescription(), classic);
