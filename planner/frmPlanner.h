@@ -1,8 +1,8 @@
-// The rune planner: the runes the user owns, counted rune by rune; every rune word with its
-// required level and what those runes make of it (ready, ready after the cube, or what is still
-// missing), found by words, kind of item, sockets and level, sorted by any column; words checked
-// to be made together; and for the chosen word its text with what to do, and the bases that can
-// carry it.
+// The rune planner, for either edition of the game: the runes the user owns, counted rune by
+// rune; every rune word of the edition with its required level and what those runes make of it
+// (ready, ready after the cube, or what is still missing), found by words, kind of item, sockets
+// and level, sorted by any column; words checked to be made together; and for the chosen word
+// its text with what to do, and the bases that can carry it.
 #pragma once
 
 #include "base/form.h"
@@ -32,7 +32,8 @@ public:
     frmPlanner();
 
     // What the user has set, read and set as a whole: the runes owned, the words checked (their
-    // places in AllRuneWords(), in catalogue order) and what the list is filtered by.
+    // places in the shown edition's EditionRuneWords(), in that order) and what the list is
+    // filtered by.
     RuneCounts ownedRunes() const;
     void setOwnedRunes(const RuneCounts &owned);
     std::vector<int> checkedWords() const;
