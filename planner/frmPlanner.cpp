@@ -132,6 +132,14 @@ frmPlanner::frmPlanner()
     clearButton->setAutoDefault(true);
     connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
 
+    // What became of the saved runes, in the free cells of the last row; hidden when all is well.
+    noticeLabel = new QLabel(runesFrame);
+    noticeLabel->setObjectName(u"lblNotice"_s);
+    noticeLabel->setGeometry(TwipRect(7290, 2940, 4530, 630));
+    noticeLabel->setWordWrap(true);
+    noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    noticeLabel->hide();
+
     // Finding words: every word typed, the kind of item and the sockets.
     new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
     searchBox = new QLineEdit(this);
@@ -141,16 +149,19 @@ frmPlanner::frmPlanner()
     searchBox->setAccessibleName(u"Search rune words"_s);
     searchBox->installEventFilter(this);
     connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::showList);
+    connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::stateChanged);
 
     new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
     kindBox =
         MakeChoice(this, "cmbKind", {u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s},
                    TwipRect(840, 4320, 1800, 315), u"Kind of item"_s);
     connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
+    connect(kindBox, &QComboBox::currentIndexChanged, this, &frmPlanner::stateChanged);
     new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2880, 4380, 900, 255));
     socketsBox = MakeChoice(this, "cmbSockets", {u"Any"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s},
                             TwipRect(3780, 4320, 1080, 315), u"Sockets"_s);
     connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::showList);
+    connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::stateChanged);
 
     // The words, with what the owned runes make of each.
     resultList = new QTreeWidget(this);
@@ -189,10 +200,57 @@ frmPlanner::frmPlanner()
         previous = next;
     }
 
-    // A fresh planner owns no runes.
+    // The runes, checks and filters saved last time, written again shortly after each change
+    // and when the planner closes.
+    stateFile = new PlannerStateFile(this);
+    connect(stateFile, &PlannerStateFile::noticeChanged, this, &frmPlanner::showNotice);
+    connect(this, &Form::unloaded, stateFile, &PlannerStateFile::flush);
+    applyState(stateFile->load());
+    showNotice();
+    searchBox->setFocus();
+}
+
+PlannerState frmPlanner::currentState() const
+{
+    PlannerState state = restored_;
+    state.Counts = ownedRunes();
+    state.Checked = checkedWords_;
+    state.Search = searchBox->text().trimmed();
+    state.Kind = kindBox->currentText();
+    state.Sockets = filter().Sockets;
+    state.Level = levelLimit_;
+    return state;
+}
+
+void frmPlanner::applyState(const PlannerState &state)
+{
+    restoring_ = true;
+    clearing_ = true;
+    for (std::size_t i = 0; i < runeCounts.size(); ++i)
+        runeCounts[i]->setValue(state.Counts[i]);
+    clearing_ = false;
+    searchBox->setText(state.Search);
+    kindBox->setCurrentIndex(std::max(0, kindBox->findText(state.Kind)));
+    socketsBox->setCurrentIndex(state.Sockets >= 2 ? state.Sockets - 1 : 0);
+    levelLimit_ = state.Level;
+    checkedWords_ = state.Checked;
+    restored_ = state;
     plans_ = PlanAll(ownedRunes());
     showList();
-    searchBox->setFocus();
+    restoring_ = false;
+}
+
+void frmPlanner::stateChanged()
+{
+    if (!restoring_ && !clearing_)
+        stateFile->changed(currentState());
+}
+
+void frmPlanner::showNotice()
+{
+    noticeLabel->setText(stateFile->notice());
+    noticeLabel->setToolTip(stateFile->noticeDetail());
+    noticeLabel->setVisible(!stateFile->notice().isEmpty());
 }
 
 RuneCounts frmPlanner::ownedRunes() const
@@ -221,6 +279,7 @@ void frmPlanner::countsChanged()
         return;
     plans_ = PlanAll(ownedRunes());
     showList();
+    stateChanged();
 }
 
 void frmPlanner::clearCounts()
@@ -228,6 +287,7 @@ void frmPlanner::clearCounts()
     clearing_ = true;
     for (QSpinBox *count : runeCounts)
         count->setValue(0);
+    checkedWords_.clear();
     clearing_ = false;
     countsChanged();
 }

@@ -5,11 +5,13 @@
 
 #include "base/form.h"
 #include "planner/modPlanner.h"
+#include "planner/modState.h"
 
 #include <array>
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -21,6 +23,10 @@ class frmPlanner : public Form {
 public:
     frmPlanner();
 
+    // What the planner shows, as it is saved; and a saved state shown, as on opening.
+    PlannerState currentState() const;
+    void applyState(const PlannerState &state);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -29,6 +35,8 @@ private:
     void clearCounts();
     void showList();
     void showChosenWord();
+    void stateChanged();
+    void showNotice();
     RuneCounts ownedRunes() const;
     WordFilter filter() const;
 
@@ -39,6 +47,13 @@ private:
     QComboBox *socketsBox;
     QTreeWidget *resultList;
     QTextEdit *wordInfo;
+    QLabel *noticeLabel;
+
+    PlannerStateFile *stateFile;
+    PlannerState restored_;    // as opened: the lines of a later version go on from it
+    QStringList checkedWords_; // the labels of the checked words
+    int levelLimit_ = 0;       // the highest required level listed, 0 for any
+    bool restoring_ = false;
 
     std::vector<WordPlan> plans_; // one for each catalogue word, in catalogue order
     bool clearing_ = false;

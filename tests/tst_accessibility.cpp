@@ -147,7 +147,11 @@ class TestAccessibility : public QObject {
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup()
+    {
+        Windows::UnloadAll();
+        ForgetSavedState();
+    }
 
     void everyWindowHasAName()
     {

@@ -1258,7 +1258,11 @@ public:
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { Windows::UnloadAll(); }
+    void cleanup()
+    {
+        Windows::UnloadAll();
+        ForgetSavedState();
+    }
 
     void randomUse_data()
     {
