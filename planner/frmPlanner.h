@@ -35,6 +35,7 @@ private:
     void clearCounts();
     void showList();
     void showChosenWord();
+    // Every change of a count, a check or a filter reports here; the state file writes it.
     void stateChanged();
     void showNotice();
     RuneCounts ownedRunes() const;
@@ -50,7 +51,9 @@ private:
     QLabel *noticeLabel;
 
     PlannerStateFile *stateFile;
-    PlannerState restored_;    // as opened: the lines of a later version go on from it
+    PlannerState restored_; // as opened: the lines of a later version go on from it
+    // Held here until the list's check boxes and the level box take them over: then
+    // currentState() reads those, with CheckedToSave() keeping the saved words they lack.
     QStringList checkedWords_; // the labels of the checked words
     int levelLimit_ = 0;       // the highest required level listed, 0 for any
     bool restoring_ = false;

@@ -344,7 +344,7 @@ bool PlannerStateFile::save(const PlannerState &state)
     const QFileInfo target(path_);
     QString error;
     if (!QDir().mkpath(target.absolutePath())) {
-        error = u"its folder cannot be made"_s;
+        error = u"its folder cannot be made."_s;
     } else {
         QSaveFile file(path_);
         if (file.open(QIODevice::WriteOnly) && file.write(PlannerStateText(state)) >= 0 &&
@@ -360,8 +360,8 @@ bool PlannerStateFile::save(const PlannerState &state)
     // Said once, not once a keystroke.
     if (!saveFailed_) {
         saveFailed_ = true;
-        setNotice(u"Your runes could not be saved: %1."_s.arg(error),
-                  QDir::toNativeSeparators(path_));
+        setNotice(u"Your runes could not be saved; they are kept only until the program ends."_s,
+                  QDir::toNativeSeparators(path_) + u": "_s + error);
     }
     return false;
 }

@@ -75,7 +75,9 @@ QStringList CheckedToSave(const QStringList &savedBefore, const QStringList &che
 // A file that cannot be read whole is set aside beside it with ".bad" added to its name (an
 // older one of that name is replaced) and what could be read is written in its place. The
 // notice says so in one line; the problems are in noticeDetail(). A save that fails says so once
-// in the notice, and later saves are tried again; one that succeeds clears that notice.
+// in the notice (the file and the reason in noticeDetail()), and later saves are tried again; one
+// that succeeds clears that notice. A state not written when its planner closes is kept for the
+// next planner of the same run.
 class PlannerStateFile : public QObject {
     Q_OBJECT
 public:

@@ -584,9 +584,14 @@ private slots:
         QSignalSpy notices(file, &PlannerStateFile::noticeChanged);
         TypeCount(planner, u"Lum"_s, u"5"_s);
         QTRY_VERIFY(Notice(planner)->isVisible());
-        QVERIFY2(Notice(planner)->text().startsWith(u"Your runes could not be saved: "_s),
-                 qPrintable(Notice(planner)->text()));
-        QCOMPARE(Notice(planner)->toolTip(), QDir::toNativeSeparators(StatePath()));
+        QCOMPARE(Notice(planner)->text(),
+                 u"Your runes could not be saved; they are kept only until the program ends."_s);
+        // The file and the reason in the tooltip: the toolkit's words where the folder exists.
+        const QString where = QDir::toNativeSeparators(StatePath()) + u": "_s;
+        QVERIFY2(Notice(planner)->toolTip().startsWith(where),
+                 qPrintable(Notice(planner)->toolTip()));
+        if (!byPermissions)
+            QCOMPARE(Notice(planner)->toolTip(), where + u"its folder cannot be made."_s);
         CheckNoticeFits(planner);
         const QString said = Notice(planner)->text();
         // More keystrokes, each save tried at once: still the one notice.

@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
@@ -285,7 +286,10 @@ private:
     int wordListFills_ = 0;                 // how often the word list was filled
     QPair<int, int> wordSelection_{-1, -1}; // (fill, row) of the selected word entry
     QPair<int, int> recipeSelection_{-1, -1};
-    bool plannerEmpty_ = false; // the planner must own no runes, search nothing, filter nothing
+    // The counts the planner must show at the next check: those it saved, when it opens again;
+    // none, after Clear. And the counts it showed at the last check, which it saves.
+    std::optional<RuneCounts> plannerExpected_;
+    RuneCounts plannerShown_{};
 };
 
 void Session::note(const QString &text)
@@ -877,7 +881,7 @@ void Session::resetWindow(const QString &name)
     } else if (name == kFront) {
         expected_[Key(name, "lblName")] = u"Tervalo's Encyclopedia"_s;
     } else if (name == kPlanner) {
-        plannerEmpty_ = true; // a fresh planner
+        plannerExpected_ = plannerShown_; // opened again: the runes it saved
     }
 }
 
@@ -927,7 +931,7 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
         shown(kRules);
     } else if (window->objectName() == kPlanner && name == QLatin1String("cmdClear")) {
         note(u"  (clears every count)"_s);
-        plannerEmpty_ = true;
+        plannerExpected_ = RuneCounts{};
         ++counts_[u"planners cleared"_s];
     }
 }
@@ -1190,11 +1194,12 @@ bool Session::checkPlanner(QString *failure)
         }
         owned[std::size_t(rune - 1)] = count->value();
     }
-    if (std::exchange(plannerEmpty_, false) &&
-        std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; })) {
-        *failure = u"the planner owns runes it should not"_s;
+    if (const auto expected = std::exchange(plannerExpected_, std::nullopt);
+        expected && owned != *expected) {
+        *failure = u"the planner shows other runes than it saved, or some after Clear"_s;
         return false;
     }
+    plannerShown_ = owned;
 
     // What the list must hold: the catalogue's plans for those runes, through the search and
     // the two boxes as they read.
