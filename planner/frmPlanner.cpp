@@ -497,6 +497,12 @@ frmPlanner::frmPlanner()
     clearButton->setAutoDefault(true);
     connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
 
+    // What became of the saved runes, in the free cells of the last row; hidden when all is well.
+    noticeLabel = Place<QLabel>(runesFrame, "lblNotice", TwipRect(7290, 2940, 4530, 630));
+    noticeLabel->setWordWrap(true);
+    noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    noticeLabel->hide();
+
     // Finding words: every word typed, the kind of item, the sockets and the level.
     new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
     searchBox = new QLineEdit(this);
@@ -583,8 +589,68 @@ frmPlanner::frmPlanner()
         previous = next;
     }
 
+    // The runes, checks and filters saved last time, written again shortly after each change
+    // and when the planner closes.
+    stateFile = new PlannerStateFile(this);
+    connect(stateFile, &PlannerStateFile::noticeChanged, this, &frmPlanner::showNotice);
+    connect(this, &Form::unloaded, stateFile, &PlannerStateFile::flush);
+    applyState(stateFile->load());
+    showNotice();
     showChosenWord();
     searchBox->setFocus();
+}
+
+PlannerState frmPlanner::currentState() const
+{
+    PlannerState state = restored_;
+    state.Counts = ownedRunes();
+    QStringList checked;
+    for (const int place : checkedWords())
+        checked << AllRuneWords()[std::size_t(place)].Label;
+    state.Checked = CheckedToSave(restored_.Checked, checked, [](const QString &label) {
+        return FindByLabel(label) != nullptr;
+    });
+    const WordFilter shown = filter();
+    state.Search = shown.Search.trimmed();
+    state.Kind = kindBox->currentText();
+    state.Sockets = shown.Sockets;
+    state.Level = shown.MaxLevel;
+    return state;
+}
+
+void frmPlanner::applyState(const PlannerState &state)
+{
+    restoring_ = true;
+    restored_ = state;
+    setOwnedRunes(state.Counts);
+    std::vector<int> places;
+    const std::vector<RuneWordRecord> &words = AllRuneWords();
+    for (const QString &label : state.Checked) {
+        if (const RuneWordRecord *word = FindByLabel(label))
+            places.push_back(int(word - words.data()));
+    }
+    std::sort(places.begin(), places.end());
+    setCheckedWords(places);
+    WordFilter shown;
+    shown.Search = state.Search;
+    shown.Kind = kindBox->itemData(std::max(0, kindBox->findText(state.Kind))).value<WordKind>();
+    shown.Sockets = state.Sockets;
+    shown.MaxLevel = state.Level;
+    setFilter(shown);
+    restoring_ = false;
+}
+
+void frmPlanner::stateChanged()
+{
+    if (stateFile && !restoring_ && !settingMany_)
+        stateFile->changed(currentState());
+}
+
+void frmPlanner::showNotice()
+{
+    noticeLabel->setText(stateFile->notice());
+    noticeLabel->setToolTip(stateFile->noticeDetail());
+    noticeLabel->setVisible(!stateFile->notice().isEmpty());
 }
 
 RuneCounts frmPlanner::ownedRunes() const
@@ -662,6 +728,7 @@ void frmPlanner::countsChanged()
     plans->setPlans(PlanAll(ownedRunes()));
     showChosenWord();
     showTogether();
+    stateChanged();
 }
 
 void frmPlanner::filterChanged()
@@ -670,9 +737,14 @@ void frmPlanner::filterChanged()
         return;
     shownPlans->setFilter(filter());
     showChosenWord();
+    stateChanged();
 }
 
-void frmPlanner::checksChanged() { showTogether(); }
+void frmPlanner::checksChanged()
+{
+    showTogether();
+    stateChanged();
+}
 
 void frmPlanner::clearCounts()
 {
@@ -682,6 +754,7 @@ void frmPlanner::clearCounts()
         count->setValue(0);
     settingMany_ = false;
     plans->setChecked({});
+    restored_.Checked.clear(); // the words of another edition too
     countsChanged();
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/form.h"
 #include "planner/modPlanner.h"
+#include "planner/modState.h"
 
 #include <array>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     WordFilter filter() const;
     void setFilter(const WordFilter &filter);
 
+    // What the planner shows, as it is saved; and a saved state shown, as on opening.
+    PlannerState currentState() const;
+    void applyState(const PlannerState &state);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -49,6 +54,9 @@ private:
     void showTogether();
     void fitBaseColumns();
     int chosenPlace() const;
+    // Every change of a count, a check or a filter reports here; the state file writes it.
+    void stateChanged();
+    void showNotice();
 
     std::array<QSpinBox *, RuneCount> runeCounts{};
     QPushButton *clearButton;
@@ -61,6 +69,11 @@ private:
     QTabWidget *detailTabs;
     QTextEdit *wordInfo;
     QTreeView *basesList;
+    QLabel *noticeLabel;
+
+    PlannerStateFile *stateFile = nullptr;
+    PlannerState restored_; // as opened: the lines of a later version go on from it
+    bool restoring_ = false;
 
     PlanTable *plans;
     PlanFilter *shownPlans;
