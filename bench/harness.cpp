@@ -149,6 +149,10 @@ int main(int argc, char *argv[])
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(u"XDG_RUNTIME_DIR"_s, runtimeDir.path());
     }
+    // The planner's saved state neither read from nor written to the user's own folder.
+    QTemporaryDir configDir;
+    if (configDir.isValid())
+        env.insert(u"XDG_CONFIG_HOME"_s, configDir.path());
     QString platform = env.value(u"QT_QPA_PLATFORM"_s);
     if (platform.isEmpty())
         platform = u"xcb, DISPLAY="_s + env.value(u"DISPLAY"_s);

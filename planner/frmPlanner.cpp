@@ -518,6 +518,12 @@ frmPlanner::frmPlanner()
     clearButton->setAutoDefault(true);
     connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
 
+    // What became of the saved runes, in the free cells of the last row; hidden when all is well.
+    noticeLabel = Place<QLabel>(runesFrame, "lblNotice", TwipRect(7290, 2940, 4530, 630));
+    noticeLabel->setWordWrap(true);
+    noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    noticeLabel->hide();
+
     // Finding words: every word typed, the kind of item, the sockets and the level.
     new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
     searchBox = new QLineEdit(this);
@@ -616,8 +622,66 @@ frmPlanner::frmPlanner()
     }
 
     showEdition();
+    // The runes, checks, filters and edition saved last time, written again shortly after each
+    // change and when the planner closes.
+    stateFile = new PlannerStateFile(this);
+    connect(stateFile, &PlannerStateFile::noticeChanged, this, &frmPlanner::showNotice);
+    connect(this, &Form::unloaded, stateFile, &PlannerStateFile::flush);
+    applyState(stateFile->load());
+    showNotice();
     showChosenWord();
     searchBox->setFocus();
+}
+
+PlannerState frmPlanner::currentState() const
+{
+    PlannerState state = restored_;
+    state.Counts = ownedRunes();
+    // The words checked in the edition listed, after those saved of the other edition.
+    state.Checked = CheckedToSave(restored_.Checked, checkedLabels(), [this](const QString &label) {
+        return FindInEdition(listed_, label) != nullptr;
+    });
+    const WordFilter shown = filter();
+    state.Search = shown.Search.trimmed();
+    state.Kind = kindBox->currentText();
+    state.Sockets = shown.Sockets;
+    state.Level = shown.MaxLevel;
+    return state;
+}
+
+void frmPlanner::applyState(const PlannerState &state)
+{
+    restoring_ = true;
+    restored_ = state;
+    setOwnedRunes(state.Counts);
+    std::vector<int> places;
+    const std::vector<RuneWordRecord> &words = EditionRuneWords(listed_);
+    for (const QString &label : state.Checked) {
+        if (const RuneWordRecord *word = FindInEdition(listed_, label))
+            places.push_back(int(word - words.data()));
+    }
+    std::sort(places.begin(), places.end());
+    setCheckedWords(places);
+    WordFilter shown;
+    shown.Search = state.Search;
+    shown.Kind = kindBox->itemData(std::max(0, kindBox->findText(state.Kind))).value<WordKind>();
+    shown.Sockets = state.Sockets;
+    shown.MaxLevel = state.Level;
+    setFilter(shown);
+    restoring_ = false;
+}
+
+void frmPlanner::stateChanged()
+{
+    if (stateFile && !restoring_ && !settingMany_)
+        stateFile->changed(currentState());
+}
+
+void frmPlanner::showNotice()
+{
+    noticeLabel->setText(stateFile->notice());
+    noticeLabel->setToolTip(stateFile->noticeDetail());
+    noticeLabel->setVisible(!stateFile->notice().isEmpty());
 }
 
 RuneCounts frmPlanner::ownedRunes() const
@@ -697,22 +761,22 @@ QStringList frmPlanner::checkedLabels() const
 
 void frmPlanner::editionChanged()
 {
-    // The words checked in either edition: those the edition left lacks, and its own.
-    const QStringList checked = checkedElsewhere_ + checkedLabels();
+    // The words checked in either edition: those of the edition left, after the others. (A
+    // state being shown brings its own.)
+    if (!restoring_)
+        restored_.Checked = currentState().Checked;
     const int chosen = chosenPlace();
     const QString chosenLabel = chosen < 0 ? QString() : plans->plan(chosen).Word->Label;
 
     // Every row new: the same counts planned for the edition's words, the checks and the
     // chosen word kept where the edition has them.
     const Edition shown = edition();
+    listed_ = shown;
     const std::vector<RuneWordRecord> &words = EditionRuneWords(shown);
     std::vector<bool> checks(words.size(), false);
-    checkedElsewhere_.clear();
-    for (const QString &label : checked) {
+    for (const QString &label : std::as_const(restored_.Checked)) {
         if (const RuneWordRecord *record = FindInEdition(shown, label))
             checks[std::size_t(record - words.data())] = true;
-        else
-            checkedElsewhere_ << label;
     }
     plans->setWords(PlanAll(ownedRunes(), shown), checks);
     shownPlace_ = -1;
@@ -726,6 +790,7 @@ void frmPlanner::editionChanged()
     showEdition();
     showChosenWord();
     showTogether();
+    stateChanged();
 }
 
 void frmPlanner::showEdition()
@@ -754,6 +819,7 @@ void frmPlanner::countsChanged()
     plans->setPlans(PlanAll(ownedRunes(), edition()));
     showChosenWord();
     showTogether();
+    stateChanged();
 }
 
 void frmPlanner::filterChanged()
@@ -762,9 +828,14 @@ void frmPlanner::filterChanged()
         return;
     shownPlans->setFilter(filter());
     showChosenWord();
+    stateChanged();
 }
 
-void frmPlanner::checksChanged() { showTogether(); }
+void frmPlanner::checksChanged()
+{
+    showTogether();
+    stateChanged();
+}
 
 void frmPlanner::clearCounts()
 {
@@ -774,7 +845,7 @@ void frmPlanner::clearCounts()
         count->setValue(0);
     settingMany_ = false;
     plans->setChecked({});
-    checkedElsewhere_.clear();
+    restored_.Checked.clear(); // the words of another edition too
     countsChanged();
 }
 

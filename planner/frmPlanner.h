@@ -8,6 +8,7 @@
 #include "base/form.h"
 #include "planner/modBases.h"
 #include "planner/modPlanner.h"
+#include "planner/modState.h"
 
 #include <QStringList>
 
@@ -45,6 +46,10 @@ public:
     Edition edition() const;
     void setEdition(Edition edition);
 
+    // What the planner shows, as it is saved; and a saved state shown, as on opening.
+    PlannerState currentState() const;
+    void applyState(const PlannerState &state);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -60,6 +65,9 @@ private:
     QStringList checkedLabels() const;
     void fitBaseColumns();
     int chosenPlace() const;
+    // Every change of a count, a check or a filter reports here; the state file writes it.
+    void stateChanged();
+    void showNotice();
 
     std::array<QSpinBox *, RuneCount> runeCounts{};
     QPushButton *clearButton;
@@ -73,14 +81,20 @@ private:
     QTabWidget *detailTabs;
     QTextEdit *wordInfo;
     QTreeView *basesList;
+    QLabel *noticeLabel;
+
+    PlannerStateFile *stateFile = nullptr;
+    // As opened: the lines of a later version go on from it. Its checked words are also those
+    // of both editions when the edition was last switched, so that a word the edition shown
+    // lacks stays checked for its own.
+    PlannerState restored_;
+    bool restoring_ = false;
 
     PlanTable *plans;
     PlanFilter *shownPlans;
     BaseTable *bases;
-    // The labels of the words checked in the other edition that this one lacks, kept for when
-    // their edition is shown again.
-    QStringList checkedElsewhere_;
-    int shownPlace_ = -1; // the word whose text the text box shows, -1 for none
+    Edition listed_ = Edition::Classic; // the edition whose words the list holds
+    int shownPlace_ = -1;               // the word whose text the text box shows, -1 for none
     bool settingMany_ = false;
     bool basesSized_ = false; // the bases' columns are fitted to every base's texts
 };

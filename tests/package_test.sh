@@ -161,7 +161,8 @@ check "hardened: every source of the program compiled with _FORTIFY_SOURCE" \
 mkdir -p "$scratch/home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 status=0
-(cd "$scratch" && env -u LD_LIBRARY_PATH HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+(cd "$scratch" && env -u LD_LIBRARY_PATH HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" \
+    XDG_RUNTIME_DIR="$scratch/runtime" \
     QT_QPA_PLATFORM=offscreen timeout 3 "$program") >"$scratch/run.log" 2>&1 || status=$?
 if [ -s "$scratch/run.log" ]; then
     echo "its output:"

@@ -2,8 +2,11 @@
 
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "planner/modState.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +47,17 @@ frmFront *ShowFrontWithPanel(Windows::Registry &windows)
     if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }))
         qWarning("the navigation panel did not appear");
     return front;
+}
+
+void ForgetSavedState()
+{
+    const QString path = PlannerStateFile::DefaultPath();
+    for (const QString &file : {path, path + u".bad"_s}) {
+        const bool removed = QFileInfo(file).isDir() ? QDir(file).removeRecursively()
+                                                     : !QFile::exists(file) || QFile::remove(file);
+        if (!removed)
+            qWarning("the saved state %s could not be removed", qPrintable(file));
+    }
 }
 
 void ClickEntry(QListWidget *list, int row)

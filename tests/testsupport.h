@@ -5,11 +5,15 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
 
 class QComboBox;
 class QListWidget;
@@ -72,6 +76,10 @@ QStringList Entries(const QComboBox *combo);
 // The catalogue writes CRLF line ends; a text box keeps LF only.
 QString CrlfToLf(const QString &text);
 
+// Removes the planner's saved state (and a spoiled file set aside), so that the next planner
+// opens afresh.
+void ForgetSavedState();
+
 // Installs a message handler that turns any warning or critical message into a test failure,
 // from the first init() on. A test cannot expect a warning with QTest::ignoreMessage alone.
 void FailOnWarnings();
@@ -87,10 +95,25 @@ template <class Test> void InitMain()
 }
 } // namespace TestSupport
 
-// A test program's main: the application set up exactly as the program's own main does it.
+namespace TestSupport {
+// The user's configuration folder for a test program: a temporary folder of its own, removed at
+// its end, so that no test reads or writes the real one (programs the test starts inherit it).
+inline std::unique_ptr<QTemporaryDir> TemporaryConfigHome()
+{
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        qFatal("no temporary folder for the configuration: %s", qPrintable(folder->errorString()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()));
+    return folder;
+}
+} // namespace TestSupport
+
+// A test program's main: the application set up exactly as the program's own main does it, with
+// a configuration folder of its own.
 #define ENCYCLOPEDIA_TEST_MAIN(TestObject)                                                         \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        const auto configHome = TestSupport::TemporaryConfigHome();                                \
         TestSupport::InitMain<TestObject>();                                                       \
         QApplication app(argc, argv);                                                              \
         SetUpApplication();                                                                        \

@@ -150,7 +150,11 @@ class TestAccessibility : public QObject {
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { windows.UnloadAll(); }
+    void cleanup()
+    {
+        windows.UnloadAll();
+        ForgetSavedState();
+    }
 
     void everyWindowHasAName()
     {

@@ -257,7 +257,11 @@ class TestPlanner : public QObject {
 
 private slots:
     void init() { FailOnWarnings(); }
-    void cleanup() { windows.UnloadAll(); }
+    void cleanup()
+    {
+        windows.UnloadAll();
+        ForgetSavedState();
+    }
 
     void ctrlFOpensThePlannerOnce_data()
     {
@@ -294,7 +298,9 @@ private slots:
         QCOMPARE(planners, 1);
     }
 
-    void closeBoxUnloadsAndAFreshPlannerOwnsNothing()
+    // The close box unloads the planner; opened again it shows the runes and the search it
+    // saved, and without a saved state it owns nothing.
+    void closeBoxUnloadsAndTheNextPlannerShowsWhatWasSaved()
     {
         QPointer<frmPlanner> planner = ShowPlanner(windows);
         TypeCount(planner, u"Jah"_s, u"3"_s);
@@ -303,6 +309,14 @@ private slots:
         QVERIFY(!windows.IsLoaded<frmPlanner>());
         QTRY_VERIFY(planner.isNull());
 
+        planner = ShowPlanner(windows);
+        for (int rune = 1; rune <= RuneCount; ++rune)
+            QCOMPARE(Count(planner, rune)->value(), rune == RuneNumber(u"Jah"_s) ? 3 : 0);
+        QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"enigma"_s);
+        QCOMPARE(Column(planner, 0), QStringList{u"(3) Enigma"_s});
+        windows.UnloadAll();
+
+        ForgetSavedState();
         planner = ShowPlanner(windows);
         for (int rune = 1; rune <= RuneCount; ++rune)
             QCOMPARE(Count(planner, rune)->value(), 0);

@@ -58,6 +58,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
@@ -294,7 +295,20 @@ private:
     int wordListFills_ = 0;                 // how often the word list was filled
     QPair<int, int> wordSelection_{-1, -1}; // (fill, row) of the selected word entry
     QPair<int, int> recipeSelection_{-1, -1};
-    bool plannerEmpty_ = false; // the planner must own no runes, check no word, filter nothing
+    // What the planner shows and saves: its counts, its checked words and its filters. When it
+    // opens again it must show what it saved; after Clear, no count and no check.
+    struct PlannerShown {
+        RuneCounts Owned{};
+        QStringList Checked;
+        QString Search; // as saved: without blanks at either end
+        QString Kind = u"All"_s;
+        QString Sockets = u"Any"_s;
+        int Level = 0;
+        bool operator==(const PlannerShown &) const = default;
+    };
+    std::optional<PlannerShown> plannerExpected_; // at the next check, when it is known
+    bool plannerCleared_ = false;                 // at the next check: nothing owned or checked
+    PlannerShown plannerShown_;                   // at the last check
 };
 
 void Session::note(const QString &text)
@@ -997,7 +1011,7 @@ void Session::resetWindow(const QString &name)
     } else if (name == kFront) {
         expected_[Key(name, "lblName")] = u"Tervalo's Encyclopedia"_s;
     } else if (name == kPlanner) {
-        plannerEmpty_ = true; // a fresh planner
+        plannerExpected_ = plannerShown_; // opened again: what it saved
     }
 }
 
@@ -1047,7 +1061,7 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
         shown(kRules);
     } else if (window->objectName() == kPlanner && name == QLatin1String("cmdClear")) {
         note(u"  (clears every count and check)"_s);
-        plannerEmpty_ = true;
+        plannerCleared_ = true;
         ++counts_[u"planners cleared"_s];
     }
 }
@@ -1351,12 +1365,26 @@ bool Session::checkPlanner(QString *failure)
         *failure = u"the planner's list holds %1 words"_s.arg(words->rowCount());
         return false;
     }
-    if (std::exchange(plannerEmpty_, false) &&
+    if (std::exchange(plannerCleared_, false) &&
         (std::any_of(owned.begin(), owned.end(), [](int n) { return n != 0; }) ||
          !checked.empty())) {
-        *failure = u"the planner owns runes or checks words it should not"_s;
+        *failure = u"the planner owns runes or checks words after Clear"_s;
         return false;
     }
+    PlannerShown shown;
+    shown.Owned = owned;
+    for (const RuneWordRecord *word : checked)
+        shown.Checked << (word ? word->Label : QString());
+    shown.Search = search->text().trimmed();
+    shown.Kind = kind->currentText();
+    shown.Sockets = sockets->currentText();
+    shown.Level = level->value();
+    if (const auto expected = std::exchange(plannerExpected_, std::nullopt);
+        expected && shown != *expected) {
+        *failure = u"the planner shows other runes, checks or filters than it saved"_s;
+        return false;
+    }
+    plannerShown_ = shown;
 
     // What the list must hold: the catalogue's plans for those runes, through the search, the
     // two boxes and the level as they read, in the order of the header's sort indicator.
@@ -1468,6 +1496,7 @@ public:
 
 private slots:
     void init() { FailOnWarnings(); }
+    void cleanup() { ForgetSavedState(); }
 
     void randomUse_data()
     {

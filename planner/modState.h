@@ -1,0 +1,122 @@
+// What the rune planner remembers between runs: the runes the user owns, the words checked and
+// the filters, kept in one small text file in the user's configuration folder
+// (~/.config/tervalos-encyclopedia/planner.ini). Qt Core alone: the state, its text, the reading
+// of a spoiled file, and the writing of the file, atomically and shortly after each change.
+//
+// The text, which a person may read and edit:
+//
+//   # The rune planner's saved state: ...
+//   [Runes]
+//   El = 3
+//   ...
+//   Zod = 0
+//
+//   [Filters]
+//   Search = spirit
+//   Item = Weapons            All, Armor, Helms, Shields or Weapons
+//   Sockets = Any             Any, or 2 to 6
+//   Level = Any               Any, or 1 to 99
+//
+//   [Checked]
+//   (3) Enigma                one word's label a line
+//
+// A key this version does not know, in [Filters] or in a section of its own, is kept as it stands
+// and written again; so is a checked word the catalogue lacks.
+#pragma once
+
+#include "planner/modPlanner.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+// The item kinds the planner filters by, in the order of its choice box: "All" first.
+const QStringList &PlannerKinds();
+
+struct PlannerState {
+    RuneCounts Counts{}; // counts[n - 1] for rune n, 0 to MaxOwnedRunes
+    QStringList Checked; // the labels of the checked words, "(3) Enigma", in the order checked
+    QString Search;      // the search text, without blanks at either end
+    QString Kind = PlannerKinds().front(); // one of PlannerKinds()
+    int Sockets = 0;                       // 0 for any, else 2 to 6
+    int Level = 0;                         // 0 for any, else 1 to 99
+    // Lines this version does not know, kept as they stand: (section, line) in file order.
+    QList<std::pair<QString, QString>> Kept;
+
+    bool operator==(const PlannerState &) const = default;
+};
+
+// The text of the state as it is saved: UTF-8, one line end after every line.
+QByteArray PlannerStateText(const PlannerState &state);
+
+// What a saved text gives: the state it holds, as far as it can be read, and one line for each
+// part that could not be read ("Line 4: \"Ber = lots\" is not a count from 0 to 99."). A text
+// with problems restores everything else.
+struct PlannerStateReading {
+    PlannerState State;
+    QStringList Problems;
+};
+PlannerStateReading ReadPlannerState(const QByteArray &text);
+
+// The checked words to save: those checked now, after the words saved before that the planner
+// does not show (another edition's), so that they are not lost.
+QStringList CheckedToSave(const QStringList &savedBefore, const QStringList &checkedNow,
+                          const std::function<bool(const QString &)> &isShown);
+
+// The file of the planner's state: read once, then written within half a second of the first
+// change that follows a write (a burst of typing goes out with its first keystroke's write or the
+// next), at once by flush(), and when the application is about to quit or the file object goes.
+// Nothing is written while the state is the one read or last written.
+//
+// A file that cannot be read whole is set aside beside it with ".bad" added to its name (an
+// older one of that name is replaced) and what could be read is written in its place. The
+// notice says so in one line; the problems are in noticeDetail(). A save that fails says so once
+// in the notice (the file and the reason in noticeDetail()), and later saves are tried again; one
+// that succeeds clears that notice. A state not written when its planner closes is kept for the
+// next planner of the same run.
+class PlannerStateFile : public QObject {
+    Q_OBJECT
+public:
+    // The file in the application's configuration folder (QStandardPaths::AppConfigLocation).
+    static QString DefaultPath();
+
+    explicit PlannerStateFile(QObject *parent = nullptr);
+    PlannerStateFile(const QString &path, QObject *parent);
+    ~PlannerStateFile() override;
+
+    QString path() const { return path_; }
+
+    // Reads the file; a missing file gives a fresh state and no notice.
+    PlannerState load();
+    // The state has changed: written shortly after unless it is the one already on disk.
+    void changed(const PlannerState &state);
+    // Writes a pending change now.
+    void flush();
+    bool pending() const { return pending_; }
+
+    QString notice() const { return notice_; }
+    QString noticeDetail() const { return noticeDetail_; }
+
+    static constexpr int kSaveDelayMs = 500;
+
+signals:
+    void noticeChanged();
+
+private:
+    bool save(const PlannerState &state);
+    void setNotice(const QString &notice, const QString &detail);
+
+    QString path_;
+    QTimer timer_;
+    PlannerState saved_;   // the state on disk
+    PlannerState current_; // the latest state reported
+    bool pending_ = false;
+    bool mayWrite_ = true; // false when a spoiled file could not be set aside
+    bool saveFailed_ = false;
+    QString notice_;
+    QString noticeDetail_;
+};

@@ -1,0 +1,717 @@
+// What the rune planner remembers: the saved text read back as a person may have left it, and the
+// planner's window restoring the runes, the checks and the filters in this run and the next,
+// setting a spoiled file aside and saying so, and going on where the folder cannot be written.
+#include "testsupport.h"
+
+#include "app/frmFront.h"
+#include "app/windows.h"
+#include "planner/frmPlanner.h"
+#include "planner/modState.h"
+#include "runes/modInfo.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace TestSupport;
+
+namespace {
+
+int RuneNumber(const QString &name)
+{
+    for (const RuneEntry &rune : AllRunes()) {
+        if (rune.Name == name)
+            return rune.Number;
+    }
+    qWarning("no rune %s", qPrintable(name));
+    return 0;
+}
+
+// Counts written as "Jah=3 Ber=1"; every other rune none.
+RuneCounts Counts(const QString &text)
+{
+    RuneCounts counts{};
+    for (const QString &pair : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = pair.split(u'=');
+        counts[std::size_t(RuneNumber(parts[0]) - 1)] = parts[1].toInt();
+    }
+    return counts;
+}
+
+QString CountsText(const RuneCounts &counts)
+{
+    QStringList pairs;
+    for (const RuneEntry &rune : AllRunes()) {
+        if (const int count = counts[std::size_t(rune.Number - 1)])
+            pairs << rune.Name + u'=' + QString::number(count);
+    }
+    return pairs.join(u' ');
+}
+
+QString StatePath() { return PlannerStateFile::DefaultPath(); }
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("%s could not be written", qPrintable(path));
+}
+
+frmPlanner *ShowPlanner(Windows::Registry &windows)
+{
+    auto *planner = static_cast<frmPlanner *>(ShowWindow(windows, u"frmPlanner"_s));
+    if (planner && !QTest::qWaitForWindowActive(planner))
+        qWarning("the planner did not become active");
+    return planner;
+}
+
+// The planner as a user opens it: Ctrl+F in the front screen.
+frmPlanner *OpenFromFront(Windows::Registry &windows, frmFront *front)
+{
+    front->activateWindow();
+    if (!QTest::qWaitForWindowActive(front))
+        qWarning("the front screen did not become active");
+    QTest::keyClick(front, Qt::Key_F, Qt::ControlModifier);
+    auto *planner = windows.Find<frmPlanner>();
+    if (planner && !QTest::qWaitForWindowActive(planner))
+        qWarning("the planner did not become active");
+    return planner;
+}
+
+QSpinBox *Count(QWidget *planner, int rune)
+{
+    return Control<QSpinBox>(planner, ("spnRune" + QByteArray::number(rune)).constData());
+}
+
+RuneCounts Shown(QWidget *planner)
+{
+    RuneCounts counts{};
+    for (int rune = 1; rune <= RuneCount; ++rune)
+        counts[std::size_t(rune - 1)] = Count(planner, rune)->value();
+    return counts;
+}
+
+// Types a count into a rune's box as the user does: everything in it selected, then the keys.
+void TypeCount(QWidget *planner, const QString &rune, const QString &typed)
+{
+    QSpinBox *box = Count(planner, RuneNumber(rune));
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void TypeSearch(QWidget *planner, const QString &typed)
+{
+    auto *search = Control<QLineEdit>(planner, "txtSearch");
+    search->setFocus(Qt::TabFocusReason);
+    search->selectAll();
+    QTest::keyClicks(search, typed);
+}
+
+void Choose(QComboBox *box, int index)
+{
+    box->setFocus(Qt::TabFocusReason);
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+QLabel *Notice(QWidget *planner) { return Control<QLabel>(planner, "lblNotice"); }
+
+// The notice in its place: inside the runes frame, over no other control, and its whole text
+// in its room (with the font the window is laid out for).
+void CheckNoticeFits(QWidget *planner)
+{
+    QLabel *notice = Notice(planner);
+    auto *frame = Control<QGroupBox>(planner, "fraRunes");
+    QVERIFY(notice && frame);
+    QCOMPARE(notice->parentWidget(), frame);
+    QVERIFY(frame->contentsRect().contains(notice->geometry()));
+    for (QWidget *other : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other != notice && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(notice->geometry()),
+                     qPrintable(other->objectName()));
+    }
+    const QString family = QFontInfo(notice->font()).family();
+    if (family != "MS Sans Serif"_L1 && family != "Liberation Sans"_L1) {
+        qInfo("the notice's room is laid out for Liberation Sans, not for %s: not measured",
+              qPrintable(family));
+        return;
+    }
+    const QRect needed = notice->fontMetrics().boundingRect(
+        notice->contentsRect(), int(notice->alignment()) | Qt::TextWordWrap, notice->text());
+    QVERIFY2(
+        needed.height() <= notice->contentsRect().height(),
+        qPrintable(
+            u"needs %1 px, has %2 px"_s.arg(needed.height()).arg(notice->contentsRect().height())));
+}
+
+// The role of this program when a test starts it again as a fresh process.
+QByteArray Role() { return qgetenv("PLANNER_STATE_ROLE"); }
+
+} // namespace
+
+class TestPlannerState : public QObject {
+    Q_OBJECT
+
+    Windows::Registry windows; // the test's own windows
+
+private slots:
+    void init() { FailOnWarnings(); }
+    void cleanup()
+    {
+        windows.UnloadAll();
+        // A fresh process started by roundTripThroughFreshProcesses leaves its file to the test.
+        if (Role().isEmpty())
+            ForgetSavedState();
+    }
+
+    // ---- The text --------------------------------------------------------------------------
+
+    // The whole text of a state, as a person finds it in the file.
+    void savedText()
+    {
+        PlannerState state;
+        state.Counts = Counts(u"El=2 Jah=3 Zod=99"_s);
+        state.Checked = {u"(3) Enigma"_s, u"(4) Spirit"_s};
+        state.Search = u"spirit"_s;
+        state.Kind = u"Weapons"_s;
+        state.Sockets = 4;
+        state.Level = 0;
+        QStringList runes;
+        for (const RuneEntry &rune : AllRunes())
+            runes << rune.Name + u" = "_s + QString::number(state.Counts[rune.Number - 1]);
+        const QString expected =
+            u"# The rune planner's saved state, read when the planner opens: the runes you own\n"
+            "# (0 to 99 of each), the filters, and the words checked, one a line.\n"
+            "# Delete this file to start afresh.\n"
+            "\n[Runes]\n"_s +
+            runes.join(u'\n') +
+            u"\n\n[Filters]\nSearch = spirit\nItem = Weapons\nSockets = 4\nLevel = Any\n"
+            "\n[Checked]\n(3) Enigma\n(4) Spirit\n"_s;
+        QCOMPARE(QString::fromUtf8(PlannerStateText(state)), expected);
+        QVERIFY(runes.contains(u"El = 2"_s) && runes.contains(u"Zod = 99"_s));
+    }
+
+    void textReadsBack_data()
+    {
+        QTest::addColumn<PlannerState>("state");
+        PlannerState fresh;
+        QTest::newRow("fresh") << fresh;
+
+        PlannerState full;
+        full.Counts = Counts(u"El=1 Ith=12 Ber=99 Zod=7"_s);
+        full.Checked = {u"(3) Enigma"_s, u"(3) Hustle (Armor)"_s, u"(2) Steel"_s};
+        full.Search = u"faster cast = 35%"_s; // an equals sign in a value
+        full.Kind = u"Shields"_s;
+        full.Sockets = 2;
+        full.Level = 65;
+        QTest::newRow("everything set") << full;
+
+        // What a later version adds goes on: a key among the filters, a section of its own, and
+        // a checked word another edition has.
+        PlannerState later = full;
+        later.Checked << u"(3) Flickering Flame"_s;
+        later.Kept = {{u"Filters"_s, u"Edition = Resurrected"_s},
+                      {u"Window"_s, u"Left = 120"_s},
+                      {u"Window"_s, u"Top = 80"_s}};
+        QTest::newRow("a later version's lines") << later;
+    }
+
+    void textReadsBack()
+    {
+        QFETCH(PlannerState, state);
+        const PlannerStateReading reading = ReadPlannerState(PlannerStateText(state));
+        QCOMPARE(reading.Problems, QStringList());
+        QCOMPARE(CountsText(reading.State.Counts), CountsText(state.Counts));
+        QCOMPARE(reading.State.Checked, state.Checked);
+        QCOMPARE(reading.State.Search, state.Search);
+        QCOMPARE(reading.State.Kind, state.Kind);
+        QCOMPARE(reading.State.Sockets, state.Sockets);
+        QCOMPARE(reading.State.Level, state.Level);
+        QCOMPARE(reading.State.Kept, state.Kept);
+        QVERIFY(reading.State == state);
+    }
+
+    // A file as a person may leave it: read as far as it goes, each part that is not readable
+    // named with its line.
+    void readsWhatItCan_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("filters"); // search|kind|sockets|level
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("problems");
+
+        const QString none = u"|All|0|0"_s;
+        QTest::newRow("edited by hand")
+            << "# mine\n\n[runes]\n  jah=3\nBER =  1\n; a comment\n[ FILTERS ]\nitem = helms\n"
+               "Level=0\n[Checked]\n  (3) Enigma  \n(3) Enigma\n"_ba
+            << u"Jah=3 Ber=1"_s << u"|Helms|0|0"_s << QStringList{u"(3) Enigma"_s} << QStringList();
+        QTest::newRow("Windows line ends")
+            << "[Runes]\r\nSol = 4\r\n[Filters]\r\nSearch = lore\r\nSockets = 2\r\n"_ba
+            << u"Sol=4"_s << u"lore|All|2|0"_s << QStringList() << QStringList();
+        QTest::newRow("empty") << ""_ba << QString() << none << QStringList()
+                               << QStringList{u"The file is empty."_s};
+        QTest::newRow("not text: zero bytes")
+            << "[Runes]\nEl = 3\n\0\0\0\x89PNG\n"_ba << QString() << none << QStringList()
+            << QStringList{u"The file is not text."_s};
+        QTest::newRow("not text: no UTF-8")
+            << "[Runes]\nEl = 3\n\xff\xfe\xc0\n"_ba << QString() << none << QStringList()
+            << QStringList{u"The file is not text."_s};
+        QTest::newRow("cut short in a count")
+            << "[Runes]\nEl = 3\nBer = 1"_ba << u"El=3"_s << none << QStringList()
+            << QStringList{u"Line 3: \"Ber = 1\" is cut short."_s};
+        QTest::newRow("cut short in a checked word")
+            << "[Runes]\nEl = 3\n[Checked]\n(3) Enigma\n(4) Spi"_ba << u"El=3"_s << none
+            << QStringList{u"(3) Enigma"_s} << QStringList{u"Line 5: \"(4) Spi\" is cut short."_s};
+        QTest::newRow("counts that are not numbers")
+            << "[Runes]\nEl = 3\nBer = lots\nJah = \nLo = 2.5\nSur = +4\nOhm = 0x2\n"_ba
+            << u"El=3"_s << none << QStringList()
+            << QStringList{u"Line 3: \"Ber = lots\" is not a count from 0 to 99."_s,
+                           u"Line 4: \"Jah =\" is not a count from 0 to 99."_s,
+                           u"Line 5: \"Lo = 2.5\" is not a count from 0 to 99."_s,
+                           u"Line 6: \"Sur = +4\" is not a count from 0 to 99."_s,
+                           u"Line 7: \"Ohm = 0x2\" is not a count from 0 to 99."_s};
+        QTest::newRow("counts out of 0 to 99")
+            << "[Runes]\nEl = 99\nEld = 100\nTir = -1\nNef = 4294967297\n"_ba << u"El=99"_s << none
+            << QStringList()
+            << QStringList{u"Line 3: \"Eld = 100\" is not a count from 0 to 99."_s,
+                           u"Line 4: \"Tir = -1\" is not a count from 0 to 99."_s,
+                           u"Line 5: \"Nef = 4294967297\" is not a count from 0 to 99."_s};
+        QTest::newRow("unknown rune names")
+            << "[Runes]\nZed = 3\nEl Rune = 2\nSol = 1\nlots of runes\n"_ba << u"Sol=1"_s << none
+            << QStringList()
+            << QStringList{u"Line 2: \"Zed = 3\" does not name a rune."_s,
+                           u"Line 3: \"El Rune = 2\" does not name a rune."_s,
+                           u"Line 5: \"lots of runes\" is not \"Name = value\"."_s};
+        QTest::newRow("filters out of their choices")
+            << "[Filters]\nItem = Boots\nSockets = 7\nLevel = 100\nSearch = insight\n"_ba
+            << QString() << u"insight|All|0|0"_s << QStringList()
+            << QStringList{u"Line 2: \"Item = Boots\" is not All, Armor, Helms, Shields or "
+                           "Weapons."_s,
+                           u"Line 3: \"Sockets = 7\" is not Any or 2 to 6 sockets."_s,
+                           u"Line 4: \"Level = 100\" is not Any or a level from 1 to 99."_s};
+        QTest::newRow("outside any section")
+            << "El = 3\n[Runes]\nEl = 4\n"_ba << u"El=4"_s << none << QStringList()
+            << QStringList{u"Line 1: \"El = 3\" stands before any [section]."_s};
+        QTest::newRow("a long line shortened in its problem")
+            << "[Runes]\nBer = 1111111111111111111111111111111111111111111111\n"_ba << QString()
+            << none << QStringList()
+            << QStringList{u"Line 2: \"Ber = 1111111111111111111111111111111111…\" is not "
+                           "a count from 0 to 99."_s};
+    }
+
+    void readsWhatItCan()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, counts);
+        QFETCH(QString, filters);
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, problems);
+        const PlannerStateReading reading = ReadPlannerState(text);
+        QCOMPARE(reading.Problems, problems);
+        QCOMPARE(CountsText(reading.State.Counts), CountsText(Counts(counts)));
+        const PlannerState &state = reading.State;
+        QCOMPARE(u"%1|%2|%3|%4"_s.arg(state.Search, state.Kind).arg(state.Sockets).arg(state.Level),
+                 filters);
+        QCOMPARE(state.Checked, checked);
+    }
+
+    // The checks saved: those of now, after the saved words the planner does not show.
+    void checkedToSave_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("now");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("unchecked")
+            << QStringList{u"(3) Enigma"_s} << QStringList() << QStringList();
+        QTest::newRow("checked") << QStringList() << QStringList{u"(4) Spirit"_s}
+                                 << QStringList{u"(4) Spirit"_s};
+        QTest::newRow("another edition's word kept")
+            << QStringList{u"(3) Flickering Flame"_s, u"(3) Enigma"_s}
+            << QStringList{u"(4) Spirit"_s}
+            << QStringList{u"(3) Flickering Flame"_s, u"(4) Spirit"_s};
+    }
+
+    void checkedToSave()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, now);
+        QFETCH(QStringList, saved);
+        const auto isShown = [](const QString &label) {
+            return label == u"(3) Enigma"_s || label == u"(4) Spirit"_s;
+        };
+        QCOMPARE(CheckedToSave(before, now, isShown), saved);
+    }
+
+    // ---- The planner's window --------------------------------------------------------------
+
+    // No test writes into the user's own configuration folder.
+    void theTestsHaveAFolderOfTheirOwn()
+    {
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::ConfigLocation);
+        QVERIFY(!config.isEmpty());
+        QCOMPARE(config, qEnvironmentVariable("XDG_CONFIG_HOME"));
+        QVERIFY2(config != QDir::homePath() + u"/.config"_s, qPrintable(config));
+        QCOMPARE(StatePath(), config + u"/tervalos-encyclopedia/planner.ini"_s);
+    }
+
+    // The counts, the search and the filters come back when the planner opens again.
+    void plannerOpenedAgainShowsWhatWasTyped()
+    {
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        QVERIFY(planner);
+        QVERIFY(!QFile::exists(StatePath()));
+        TypeCount(planner, u"Jah"_s, u"3"_s);
+        TypeCount(planner, u"Ber"_s, u"12"_s);
+        TypeSearch(planner, u"grief"_s);
+        Choose(Control<QComboBox>(planner, "cmbKind"), 4);
+        Choose(Control<QComboBox>(planner, "cmbSockets"), 4);
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        // Written when the planner closed, not a moment later.
+        QVERIFY(ReadAll(StatePath()).contains("\nBer = 12\n"));
+
+        planner = ShowPlanner(windows);
+        QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(u"Jah=3 Ber=12"_s)));
+        QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"grief"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbKind")->currentText(), u"Weapons"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbSockets")->currentText(), u"5"_s);
+        QVERIFY(Notice(planner)->isHidden());
+        const PlannerState state = planner->currentState();
+        QCOMPARE(state.Kind, u"Weapons"_s);
+        QCOMPARE(state.Sockets, 5);
+    }
+
+    // A change goes to disk by itself while the planner stays open.
+    void aChangeIsWrittenWhileThePlannerStaysOpen()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        TypeCount(planner, u"Ist"_s, u"7"_s);
+        QTRY_VERIFY(ReadAll(StatePath()).contains("\nIst = 7\n"));
+        TypeCount(planner, u"Ist"_s, u"8"_s);
+        QTRY_VERIFY(ReadAll(StatePath()).contains("\nIst = 8\n"));
+        QVERIFY(planner->isVisible());
+    }
+
+    // Opening and closing the planner, or typing a count back to what it was, writes nothing.
+    void nothingWrittenWhenNothingChanged()
+    {
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        QVERIFY(!QFile::exists(StatePath()));
+
+        planner = ShowPlanner(windows);
+        TypeCount(planner, u"Um"_s, u"2"_s);
+        TypeCount(planner, u"Um"_s, u"0"_s);
+        windows.UnloadAll();
+        QVERIFY(!QFile::exists(StatePath()));
+        QVERIFY(!QFileInfo::exists(QFileInfo(StatePath()).absolutePath()) ||
+                QDir(QFileInfo(StatePath()).absolutePath()).isEmpty());
+    }
+
+    // "Clear" empties the counts and the checks, and that is saved; the filters stay.
+    void clearEmptiesCountsAndChecksAndSavesIt()
+    {
+        PlannerState saved;
+        saved.Counts = Counts(u"Tal=2 Thul=1 Ort=1 Amn=1"_s);
+        saved.Checked = {u"(3) Enigma"_s, u"(6) Breath of the Dying"_s};
+        saved.Search = u"wind"_s;
+        WriteFile(StatePath(), PlannerStateText(saved));
+
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(u"Tal=2 Thul=1 Ort=1 Amn=1"_s)));
+        // A saved word that this planner does not list is kept, ahead of the words it checks.
+        QCOMPARE(planner->currentState().Checked,
+                 (QStringList{u"(6) Breath of the Dying"_s, u"(3) Enigma"_s}));
+        Click(Button(planner, "cmdClear"));
+        QCOMPARE(CountsText(Shown(planner)), QString());
+        QCOMPARE(planner->currentState().Checked, QStringList());
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+
+        PlannerState cleared;
+        cleared.Search = u"wind"_s;
+        QCOMPARE(QString::fromUtf8(ReadAll(StatePath())),
+                 QString::fromUtf8(PlannerStateText(cleared)));
+    }
+
+    // A spoiled file: what can be read is shown, the file is set aside as it was, what was
+    // read is written in its place, and one line in the window says so.
+    void spoiledFileIsSetAsideAndSaid_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("restored");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("detail");
+
+        const QString partly =
+            u"Some of your saved runes could not be read; the file was kept as planner.ini.bad."_s;
+        const QString wholly =
+            u"Your saved runes could not be read; the file was kept as planner.ini.bad."_s;
+        QTest::newRow("not text") << "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"_ba << QString() << wholly
+                                  << u"The file is not text."_s;
+        QTest::newRow("empty") << QByteArray() << QString() << wholly << u"The file is empty."_s;
+        QTest::newRow("cut short") << "[Runes]\nEl = 3\nEld = 2\nTir = 4"_ba << u"El=3 Eld=2"_s
+                                   << partly << u"Line 4: \"Tir = 4\" is cut short."_s;
+        QTest::newRow("counts not numbers or out of 0 to 99")
+            << "[Runes]\nSol = three\nShael = 100\nDol = 5\n"_ba << u"Dol=5"_s << partly
+            << u"Line 2: \"Sol = three\" is not a count from 0 to 99.\n"
+               "Line 3: \"Shael = 100\" is not a count from 0 to 99."_s;
+        QTest::newRow("unknown rune names")
+            << "[Runes]\nHel = 1\nXyz = 2\n"_ba << u"Hel=1"_s << partly
+            << u"Line 3: \"Xyz = 2\" does not name a rune."_s;
+    }
+
+    void spoiledFileIsSetAsideAndSaid()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, restored);
+        QFETCH(QString, notice);
+        QFETCH(QString, detail);
+        const QString bad = StatePath() + u".bad"_s;
+        WriteFile(bad, "an older spoiled file\n");
+        WriteFile(StatePath(), text);
+
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        QVERIFY(planner);
+        QCOMPARE(CountsText(Shown(planner)), restored);
+        QVERIFY(Notice(planner)->isVisible());
+        QCOMPARE(Notice(planner)->text(), notice);
+        QCOMPARE(Notice(planner)->toolTip(), detail);
+        CheckNoticeFits(planner);
+        // Set aside byte for byte; what was read written in its place at once (nothing read:
+        // no file, as before the first start).
+        QCOMPARE(ReadAll(bad), text);
+        PlannerState read;
+        read.Counts = Counts(restored);
+        if (restored.isEmpty())
+            QVERIFY(!QFileInfo::exists(StatePath()));
+        else
+            QCOMPARE(QString::fromUtf8(ReadAll(StatePath())),
+                     QString::fromUtf8(PlannerStateText(read)));
+
+        // The planner goes on as usual, and the next time it opens all is well.
+        TypeCount(planner, u"Gul"_s, u"1"_s);
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        QCOMPARE(ReadAll(bad), text);
+        planner = ShowPlanner(windows);
+        read.Counts[std::size_t(RuneNumber(u"Gul"_s) - 1)] = 1;
+        QCOMPARE(CountsText(Shown(planner)), CountsText(read.Counts));
+        QVERIFY(Notice(planner)->isHidden());
+    }
+
+    // A file that cannot be read at all (here a folder in the file's place, which even the
+    // superuser cannot read as a file) is set aside the same way.
+    void unreadableFileIsSetAside()
+    {
+        QVERIFY(QDir().mkpath(StatePath() + u"/inside"_s));
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        QVERIFY(planner);
+        QCOMPARE(CountsText(Shown(planner)), QString());
+        QCOMPARE(Notice(planner)->text(),
+                 u"Your saved runes could not be read; the file was kept as planner.ini.bad."_s);
+        QVERIFY(Notice(planner)->toolTip().startsWith(u"The file could not be opened: "_s));
+        QVERIFY(QFileInfo(StatePath() + u".bad/inside"_s).isDir());
+        QVERIFY(!QFileInfo::exists(StatePath()));
+        TypeCount(planner, u"Vex"_s, u"2"_s);
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        QVERIFY(ReadAll(StatePath()).contains("\nVex = 2\n"));
+        QVERIFY(QDir(StatePath() + u".bad"_s).removeRecursively());
+    }
+
+    // A folder the planner cannot write in: one notice at the first failed save, none more per
+    // keystroke, the runes still there when the planner opens again in this run, and saved once
+    // the folder can be written again.
+    void folderThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("byPermissions");
+        // A regular file where the folder should be: no process can make the folder.
+        QTest::newRow("a file in the folder's place") << false;
+        // A folder without write permission: the superuser writes there all the same.
+        QTest::newRow("a folder without write permission") << true;
+    }
+
+    void folderThatCannotBeWritten()
+    {
+        QFETCH(bool, byPermissions);
+        if (byPermissions && ::geteuid() == 0)
+            QSKIP("run as the superuser, who may write in any folder whatever its permissions; "
+                  "the row above fails the save in a way that holds for the superuser too");
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QByteArray usual = qgetenv("XDG_CONFIG_HOME");
+        const QString config = scratch.filePath(u"config"_s);
+        if (byPermissions) {
+            QVERIFY(QDir().mkpath(config));
+            QVERIFY(QFile::setPermissions(config, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            WriteFile(config, "not a folder\n");
+        }
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_CONFIG_HOME", usual);
+            QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        QVERIFY(planner);
+        auto *file = planner->findChild<PlannerStateFile *>();
+        QVERIFY(file);
+        QSignalSpy notices(file, &PlannerStateFile::noticeChanged);
+        TypeCount(planner, u"Lum"_s, u"5"_s);
+        QTRY_VERIFY(Notice(planner)->isVisible());
+        QCOMPARE(Notice(planner)->text(),
+                 u"Your runes could not be saved; they are kept only until the program ends."_s);
+        // The file and the reason in the tooltip: the toolkit's words where the folder exists.
+        const QString where = QDir::toNativeSeparators(StatePath()) + u": "_s;
+        QVERIFY2(Notice(planner)->toolTip().startsWith(where),
+                 qPrintable(Notice(planner)->toolTip()));
+        if (!byPermissions)
+            QCOMPARE(Notice(planner)->toolTip(), where + u"its folder cannot be made."_s);
+        CheckNoticeFits(planner);
+        const QString said = Notice(planner)->text();
+        // More keystrokes, each save tried at once: still the one notice.
+        TypeCount(planner, u"Lum"_s, u"6"_s);
+        file->flush();
+        TypeCount(planner, u"Io"_s, u"7"_s);
+        file->flush();
+        QVERIFY(file->pending());
+        QCOMPARE(notices.count(), 1);
+        QCOMPARE(Notice(planner)->text(), said);
+
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        planner = ShowPlanner(windows);
+        QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(u"Io=7 Lum=6"_s)));
+
+        // The folder writable again: saved, and the notice goes.
+        if (byPermissions)
+            QVERIFY(QFile::setPermissions(config,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        else
+            QVERIFY(QFile::remove(config));
+        TypeCount(planner, u"Io"_s, u"8"_s);
+        QTRY_VERIFY(ReadAll(StatePath()).contains("\nIo = 8\n"));
+        QTRY_VERIFY(Notice(planner)->isHidden());
+    }
+
+    // Through fresh processes, as a user goes: start, open the planner with Ctrl+F, type counts
+    // and a check-free search, end with the exit button before the change is written by its
+    // timer; start again and find them. A start and end without the planner writes nothing.
+    void roundTripThroughFreshProcesses()
+    {
+        if (Role() == "type")
+            return typeAndExit();
+        if (Role() == "read")
+            return readBack();
+        if (Role() == "idle")
+            return startAndExit();
+
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QString file = config.filePath(u"tervalos-encyclopedia/planner.ini"_s);
+        const auto run = [&config](const char *role) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"PLANNER_STATE_CONFIG"_s, config.path());
+            environment.insert(u"PLANNER_STATE_ROLE"_s, QString::fromLatin1(role));
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {u"roundTripThroughFreshProcesses"_s});
+            const bool ended = child.waitForFinished(120000);
+            const QByteArray output = child.readAll();
+            if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                qInfo("the %s process:\n%s", role, output.constData());
+            return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        };
+
+        QVERIFY(run("idle"));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(QDir(config.path()).isEmpty());
+
+        QVERIFY(run("type"));
+        QVERIFY(ReadAll(file).contains("\nJah = 3\n"));
+        QVERIFY(ReadAll(file).contains("\nSearch = spirit\n"));
+        QVERIFY(run("read"));
+    }
+
+private:
+    // A fresh process's folder is the one its test made, not the test program's own.
+    static void UseTheTestsFolder() { qputenv("XDG_CONFIG_HOME", qgetenv("PLANNER_STATE_CONFIG")); }
+
+    void startAndExit()
+    {
+        UseTheTestsFolder();
+        frmFront *front = ShowFrontWithPanel(windows);
+        QVERIFY(front);
+        QTimer::singleShot(0, front, [front] { Click(Button(front, "Command8")); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void typeAndExit()
+    {
+        UseTheTestsFolder();
+        frmFront *front = ShowFrontWithPanel(windows);
+        QVERIFY(front);
+        frmPlanner *planner = OpenFromFront(windows, front);
+        QVERIFY(planner);
+        QVERIFY(Notice(planner)->isHidden());
+        bool typedBeforeWritten = false;
+        // Typed and ended at once, in one go of the event loop: the timer has not written it.
+        QTimer::singleShot(0, front, [&] {
+            TypeCount(planner, u"Jah"_s, u"3"_s);
+            TypeCount(planner, u"Ber"_s, u"1"_s);
+            TypeSearch(planner, u"spirit"_s);
+            typedBeforeWritten = !QFile::exists(StatePath());
+            Click(Button(front, "Command8"));
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(typedBeforeWritten);
+        // On disk as the event loop ends, before any window is unloaded.
+        QVERIFY(ReadAll(StatePath()).contains("\nJah = 3\n"));
+    }
+
+    void readBack()
+    {
+        UseTheTestsFolder();
+        frmFront *front = ShowFrontWithPanel(windows);
+        QVERIFY(front);
+        frmPlanner *planner = OpenFromFront(windows, front);
+        QVERIFY(planner);
+        QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(u"Jah=3 Ber=1"_s)));
+        QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"spirit"_s);
+        QVERIFY(Notice(planner)->isHidden());
+    }
+};
+
+ENCYCLOPEDIA_TEST_MAIN(TestPlannerState)
+#include "tst_planner_state.moc"
