@@ -646,6 +646,7 @@ PlannerState frmPlanner::currentState() const
     state.Kind = kindBox->currentText();
     state.Sockets = shown.Sockets;
     state.Level = shown.MaxLevel;
+    state.GameEdition = listed_;
     return state;
 }
 
@@ -654,6 +655,7 @@ void frmPlanner::applyState(const PlannerState &state)
     restoring_ = true;
     restored_ = state;
     setOwnedRunes(state.Counts);
+    setEdition(state.GameEdition);
     std::vector<int> places;
     const std::vector<RuneWordRecord> &words = EditionRuneWords(listed_);
     for (const QString &label : state.Checked) {
