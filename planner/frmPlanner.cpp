@@ -575,7 +575,7 @@ frmPlanner::frmPlanner()
     // planned together below the list.
     resultList = MakeTable(new WordList(this), "lstResults", u"Rune words"_s);
     resultList->setGeometry(TwipRect(120, 4740, 6480, 2760));
-    plans = new PlanTable(this, PlanAll(ownedRunes(), edition()));
+    plans = new PlanTable(this, PlanAll(ownedRunes(), listed_));
     plans->onChecks = [this] { checksChanged(); };
     shownPlans = new PlanFilter(this, plans);
     resultList->setModel(shownPlans);
@@ -818,7 +818,7 @@ void frmPlanner::countsChanged()
         return;
     // Only the plans change: the rows stay, and with them the choice, the scroll positions and
     // the focus.
-    plans->setPlans(PlanAll(ownedRunes(), edition()));
+    plans->setPlans(PlanAll(ownedRunes(), listed_));
     showChosenWord();
     showTogether();
     stateChanged();
@@ -856,7 +856,7 @@ void frmPlanner::showChosenWord()
     const int place = chosenPlace();
     if (place < 0) {
         wordInfo->clear();
-        bases->setWord(nullptr, edition());
+        bases->setWord(nullptr, listed_);
         shownPlace_ = -1;
         return;
     }
@@ -865,7 +865,7 @@ void frmPlanner::showChosenWord()
     text.replace(u"\r\n"_s, u"\n"_s);
     if (place != shownPlace_) {
         wordInfo->setPlainText(text);
-        bases->setWord(plan.Word, edition());
+        bases->setWord(plan.Word, listed_);
         if (!basesSized_) {
             fitBaseColumns();
             basesSized_ = true;
