@@ -7,6 +7,7 @@
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
 #include "planner/modBases.h"
+#include "planner/modEditions.h"
 #include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
@@ -240,6 +241,39 @@ void PlannerBases(Windows::Registry &windows, int reps)
     windows.Unload(u"frmPlanner"_s);
 }
 
+// The edition switched with the keyboard in its box, Classic and Resurrected in turn: every
+// row of the list new (79 or 99 words planned, with their levels and marks, and sorted), the
+// chosen word's text and bases and the "together" line made again.
+void PlannerEditions(Windows::Registry &windows, int reps)
+{
+    QWidget *window = Open(windows, u"frmPlanner"_s);
+    auto *list = Control<QTreeView>(window, "lstResults");
+    auto *edition = Control<QComboBox>(window, "cmbEdition");
+    auto *tabs = Control<QTabWidget>(window, "tabDetail");
+    for (int rune = 1; rune <= RuneCount; rune += 4)
+        Control<QSpinBox>(window, "spnRune" + QByteArray::number(rune))->setValue(1 + rune % 3);
+    // Spirit chosen with its bases shown, and three words checked, as a user planning has them.
+    const QModelIndexList spirit = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                        u"(4) Spirit"_s, 1, Qt::MatchExactly);
+    Check(!spirit.isEmpty(), "the planner lists Spirit");
+    list->selectionModel()->setCurrentIndex(spirit.value(0), QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows);
+    tabs->setCurrentIndex(1);
+    for (int row = 0; row < 3; ++row)
+        list->model()->setData(list->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    MeasureAction(
+        "planner_edition", reps, [&](int) { edition->setFocus(); },
+        [&](int i) { QTest::keyClick(edition, i % 2 ? Qt::Key_Up : Qt::Key_Down); });
+    const Edition shown = reps % 2 ? Edition::Resurrected : Edition::Classic;
+    Check(edition->currentData().value<Edition>() == shown, "the edition switched");
+    Check(list->model()->rowCount() == int(EditionRuneWords(shown).size()),
+          "the planner lists the edition's words");
+    Check(list->selectionModel()->selectedRows().value(0).data().toString() == u"(4) Spirit"_s,
+          "Spirit stays chosen");
+    Check(!Control<QLabel>(window, "lblTogether")->text().isEmpty(), "the planner plans together");
+    windows.Unload(u"frmPlanner"_s);
+}
+
 void RuneClicks(Windows::Registry &windows, int reps)
 {
     QWidget *window = Open(windows, u"frmMain"_s);
@@ -434,6 +468,7 @@ int main(int argc, char *argv[])
     MercClicks(windows, reps);
     PlannerCounts(windows, reps);
     PlannerBases(windows, reps);
+    PlannerEditions(windows, reps);
 
     MeasureBuilder("RuneInfoText", reps, RuneCount, [] {
         qsizetype size = 0;
@@ -460,6 +495,18 @@ int main(int argc, char *argv[])
             size += PlanStatusText(plan).size();
         return size;
     });
+    // The same for the remastered edition's 99 words.
+    MeasureBuilder("PlanAll+PlanStatusText/Resurrected", reps,
+                   static_cast<int>(EditionRuneWords(Edition::Resurrected).size()), [&] {
+                       RuneCounts owned{};
+                       for (std::size_t rune = 0; rune < owned.size(); ++rune)
+                           owned[rune] = int((rune * 7 + std::size_t(pass)) % 5);
+                       ++pass;
+                       qsizetype size = 0;
+                       for (const WordPlan &plan : PlanAll(owned, Edition::Resurrected))
+                           size += PlanStatusText(plan).size();
+                       return size;
+                   });
     // The planner's list for a search, every word's texts and base names looked through: a
     // search found in the texts, one only a base's name holds, and one nothing holds.
     const std::array<QString, 3> searches{u"jah"_s, u"phase blade"_s, u"zzz"_s};

@@ -305,6 +305,8 @@ int main(int argc, char *argv[])
         {u"planner_count"_s,
          u"Planner count typed (79 plans, list sorted again, a word chosen, 3 checked)"_s},
         {u"planner_bases"_s, u"Planner word chosen with its bases shown (Spirit, Enigma)"_s},
+        {u"planner_edition"_s,
+         u"Planner edition switched (79 and 99 words in turn, Spirit chosen, 3 checked)"_s},
     };
     QStringList opens, builders;
     QString longest;
@@ -314,15 +316,20 @@ int main(int argc, char *argv[])
             const double median = f[3].toDouble();
             // A click shows its text within half a millisecond; a count typed into the planner
             // makes every word's plan and updates the list, repainted within 2 ms; a word's
-            // bases are shown within a millisecond.
+            // bases are shown within a millisecond; a switch of edition plans and lists the
+            // other edition's words, repainted within 5 ms.
             const bool count = f[1] == QLatin1String("planner_count");
             const bool bases = f[1] == QLatin1String("planner_bases");
+            const bool edition = f[1] == QLatin1String("planner_edition");
             Row({actionNames.value(f[1], f[1]), Ms(median, 3), Ms(f[4].toDouble(), 3),
                  Ms(f[5].toDouble(), 3), Ms(f[6].toDouble(), 3),
-                 count   ? u"median to repaint < 2 ms"_s
-                 : bases ? u"median < 1 ms"_s
-                         : u"median < 0.5 ms"_s,
-                 goal(count ? f[5].toDouble() < 2e6 : median < (bases ? 1e6 : 0.5e6))});
+                 count     ? u"median to repaint < 2 ms"_s
+                 : edition ? u"median to repaint < 5 ms"_s
+                 : bases   ? u"median < 1 ms"_s
+                           : u"median < 0.5 ms"_s,
+                 goal(count     ? f[5].toDouble() < 2e6
+                      : edition ? f[5].toDouble() < 5e6
+                                : median < (bases ? 1e6 : 0.5e6))});
         } else if (f.value(0) == QLatin1String("open") && f.size() == 6) {
             opens << u"| %1 | %2 | %3 | %4 |"_s.arg(f[1], Ms(f[3].toDouble(), 2),
                                                     Ms(f[4].toDouble(), 2), Ms(f[5].toDouble(), 2));

@@ -3,6 +3,7 @@
 #include "base/controls.h"
 #include "base/pictures.h"
 #include "planner/modBases.h"
+#include "planner/modEditions.h"
 #include "runes/modInfo.h"
 
 #include <QAbstractTableModel>
@@ -156,8 +157,6 @@ private:
     QPersistentModelIndex pressedBox_;
 };
 
-const QString kLadderOnly = u"Ladder only: a single-player game cannot make it"_s;
-
 // The mark of the ladder-only words, and the empty room the other words keep instead, so that
 // every label starts in one line. Loaded once for the application: the list draws its icons
 // through the toolkit's pixmap cache, which keeps every picture it has drawn, and new pictures
@@ -197,16 +196,17 @@ class PlanTable : public QAbstractTableModel {
 public:
     enum Column { Word, Level, Status, Columns };
 
-    PlanTable(QObject *parent, std::vector<WordPlan> plans)
-        : QAbstractTableModel(parent), plans_(std::move(plans)), checked_(plans_.size(), false)
+    PlanTable(QObject *parent, std::vector<WordPlan> plans) : QAbstractTableModel(parent)
     {
-        levels_.reserve(plans_.size());
-        sortNames_.reserve(plans_.size());
-        for (const WordPlan &plan : plans_) {
-            levels_.push_back(RequiredLevel(*plan.Word));
-            sortNames_.push_back(SortName(plan.Word->Label));
-        }
-        makeStatusTexts();
+        takeWords(std::move(plans), {});
+    }
+
+    // The plans of other words, another edition's: every row new, checked as given.
+    void setWords(std::vector<WordPlan> plans, const std::vector<bool> &checked)
+    {
+        beginResetModel();
+        takeWords(std::move(plans), checked);
+        endResetModel();
     }
 
     std::function<void()> onChecks; // after the user checks or unchecks a word
@@ -257,7 +257,9 @@ public:
                 return Mark(IsLadderOnly(record));
             case Qt::ToolTipRole:
             case Qt::AccessibleDescriptionRole:
-                return IsLadderOnly(record) ? QVariant(kLadderOnly) : QVariant();
+                if (const QString mark = LadderMarkText(record); !mark.isEmpty())
+                    return mark;
+                return {};
             case Qt::CheckStateRole:
                 return checked_[row] ? Qt::Checked : Qt::Unchecked;
             }
@@ -313,6 +315,22 @@ public:
     }
 
 private:
+    void takeWords(std::vector<WordPlan> plans, const std::vector<bool> &checked)
+    {
+        plans_ = std::move(plans);
+        checked_ = checked;
+        checked_.resize(plans_.size(), false);
+        levels_.clear();
+        sortNames_.clear();
+        levels_.reserve(plans_.size());
+        sortNames_.reserve(plans_.size());
+        for (const WordPlan &plan : plans_) {
+            levels_.push_back(RequiredLevel(*plan.Word));
+            sortNames_.push_back(SortName(plan.Word->Label));
+        }
+        makeStatusTexts();
+    }
+
     void makeStatusTexts()
     {
         statusTexts_.resize(plans_.size());
@@ -380,15 +398,16 @@ class BaseTable : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setWord(const RuneWordRecord *record)
+    // The bases of the word in the edition's tables.
+    void setWord(const RuneWordRecord *record, Edition edition)
     {
         beginResetModel();
-        fits_ = record ? BasesFor(*record) : std::vector<BaseFit>();
+        fits_ = record ? BasesFor(*record, edition) : std::vector<BaseFit>();
         endResetModel();
     }
 
-    // The widest text of each column over every base there is, in the view's font, so that the
-    // columns keep one width from word to word and no text is cut off; measured once, rather
+    // The widest text of each column over every base of both editions, in the view's font, so that
+    // the columns keep one width from word to word and no text is cut off; measured once, rather
     // than every cell each time a word is chosen.
     static std::array<int, 7> TextWidths(const QFontMetrics &metrics)
     {
@@ -399,13 +418,15 @@ public:
         };
         for (const int level : ItemLevelBrackets)
             widen(2, QString::number(level));
-        for (const BaseItem &base : AllBases(Edition::Classic)) {
-            widen(0, base.Name);
-            widen(1, TierName(base.Tier));
-            widen(3, QString::number(base.RequiredLevel));
-            widen(4, QString::number(base.Strength));
-            widen(5, QString::number(base.Dexterity));
-            widen(6, base.ClassName);
+        for (const Edition edition : {Edition::Classic, Edition::Resurrected}) {
+            for (const BaseItem &base : AllBases(edition)) {
+                widen(0, base.Name);
+                widen(1, TierName(base.Tier));
+                widen(3, QString::number(base.RequiredLevel));
+                widen(4, QString::number(base.Strength));
+                widen(5, QString::number(base.Dexterity));
+                widen(6, base.ClassName);
+            }
         }
         return widths;
     }
@@ -507,11 +528,22 @@ frmPlanner::frmPlanner()
     new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
     searchBox = new QLineEdit(this);
     searchBox->setObjectName(u"txtSearch"_s);
-    searchBox->setGeometry(TwipRect(840, 3900, 5760, 315));
-    searchBox->setPlaceholderText(u"Words of the name, runes, effects or bases"_s);
+    searchBox->setGeometry(TwipRect(840, 3900, 3300, 315));
+    searchBox->setPlaceholderText(u"Name, runes, effects, bases"_s);
     searchBox->setAccessibleName(u"Search rune words"_s);
     searchBox->installEventFilter(this);
     connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::filterChanged);
+
+    // The edition of the game whose rune words, bases and ladder rules are shown.
+    auto *editionLabel =
+        new Label(this, "lblEdition", u"Edition:"_s, TwipRect(4260, 3960, 780, 255));
+    editionBox =
+        MakeChoice(this, "cmbEdition",
+                   {{EditionName(Edition::Classic), QVariant::fromValue(Edition::Classic)},
+                    {EditionName(Edition::Resurrected), QVariant::fromValue(Edition::Resurrected)}},
+                   TwipRect(5040, 3900, 1560, 315), u"Edition of the game"_s);
+    editionLabel->setBuddy(editionBox);
+    connect(editionBox, &QComboBox::currentIndexChanged, this, &frmPlanner::editionChanged);
 
     new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
     kindBox = MakeChoice(this, "cmbKind",
@@ -543,7 +575,7 @@ frmPlanner::frmPlanner()
     // planned together below the list.
     resultList = MakeTable(new WordList(this), "lstResults", u"Rune words"_s);
     resultList->setGeometry(TwipRect(120, 4740, 6480, 2760));
-    plans = new PlanTable(this, PlanAll(ownedRunes()));
+    plans = new PlanTable(this, PlanAll(ownedRunes(), listed_));
     plans->onChecks = [this] { checksChanged(); };
     shownPlans = new PlanFilter(this, plans);
     resultList->setModel(shownPlans);
@@ -582,15 +614,16 @@ frmPlanner::frmPlanner()
             setTabOrder(previous, count);
         previous = count;
     }
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{clearButton, searchBox, kindBox, socketsBox, levelBox,
-                                          resultList, detailTabs->tabBar(), wordInfo, basesList}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{
+             clearButton, searchBox, editionBox, kindBox, socketsBox, levelBox, resultList,
+             detailTabs->tabBar(), wordInfo, basesList}) {
         setTabOrder(previous, next);
         previous = next;
     }
 
-    // The runes, checks and filters saved last time, written again shortly after each change
-    // and when the planner closes.
+    showEdition();
+    // The runes, checks, filters and edition saved last time, written again shortly after each
+    // change and when the planner closes.
     stateFile = new PlannerStateFile(this);
     connect(stateFile, &PlannerStateFile::noticeChanged, this, &frmPlanner::showNotice);
     connect(this, &Form::unloaded, stateFile, &PlannerStateFile::flush);
@@ -604,17 +637,16 @@ PlannerState frmPlanner::currentState() const
 {
     PlannerState state = restored_;
     state.Counts = ownedRunes();
-    QStringList checked;
-    for (const int place : checkedWords())
-        checked << AllRuneWords()[std::size_t(place)].Label;
-    state.Checked = CheckedToSave(restored_.Checked, checked, [](const QString &label) {
-        return FindByLabel(label) != nullptr;
+    // The words checked in the edition listed, after those saved of the other edition.
+    state.Checked = CheckedToSave(restored_.Checked, checkedLabels(), [this](const QString &label) {
+        return FindInEdition(listed_, label) != nullptr;
     });
     const WordFilter shown = filter();
     state.Search = shown.Search.trimmed();
     state.Kind = kindBox->currentText();
     state.Sockets = shown.Sockets;
     state.Level = shown.MaxLevel;
+    state.GameEdition = listed_;
     return state;
 }
 
@@ -623,10 +655,11 @@ void frmPlanner::applyState(const PlannerState &state)
     restoring_ = true;
     restored_ = state;
     setOwnedRunes(state.Counts);
+    setEdition(state.GameEdition);
     std::vector<int> places;
-    const std::vector<RuneWordRecord> &words = AllRuneWords();
+    const std::vector<RuneWordRecord> &words = EditionRuneWords(listed_);
     for (const QString &label : state.Checked) {
-        if (const RuneWordRecord *word = FindByLabel(label))
+        if (const RuneWordRecord *word = FindInEdition(listed_, label))
             places.push_back(int(word - words.data()));
     }
     std::sort(places.begin(), places.end());
@@ -713,6 +746,66 @@ void frmPlanner::setFilter(const WordFilter &filter)
     filterChanged();
 }
 
+Edition frmPlanner::edition() const { return editionBox->currentData().value<Edition>(); }
+
+void frmPlanner::setEdition(Edition edition)
+{
+    editionBox->setCurrentIndex(std::max(0, editionBox->findData(QVariant::fromValue(edition))));
+}
+
+QStringList frmPlanner::checkedLabels() const
+{
+    QStringList labels;
+    for (const int place : checkedWords())
+        labels << plans->plan(place).Word->Label;
+    return labels;
+}
+
+void frmPlanner::editionChanged()
+{
+    // The words checked in either edition: those of the edition left, after the others. (A
+    // state being shown brings its own.)
+    if (!restoring_)
+        restored_.Checked = currentState().Checked;
+    const int chosen = chosenPlace();
+    const QString chosenLabel = chosen < 0 ? QString() : plans->plan(chosen).Word->Label;
+
+    // Every row new: the same counts planned for the edition's words, the checks and the
+    // chosen word kept where the edition has them.
+    const Edition shown = edition();
+    listed_ = shown;
+    const std::vector<RuneWordRecord> &words = EditionRuneWords(shown);
+    std::vector<bool> checks(words.size(), false);
+    for (const QString &label : std::as_const(restored_.Checked)) {
+        if (const RuneWordRecord *record = FindInEdition(shown, label))
+            checks[std::size_t(record - words.data())] = true;
+    }
+    plans->setWords(PlanAll(ownedRunes(), shown), checks);
+    shownPlace_ = -1;
+    if (const RuneWordRecord *record = FindInEdition(shown, chosenLabel)) {
+        const QModelIndex row =
+            shownPlans->mapFromSource(plans->index(int(record - words.data()), PlanTable::Word));
+        if (row.isValid())
+            resultList->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+    }
+    showEdition();
+    showChosenWord();
+    showTogether();
+    stateChanged();
+}
+
+void frmPlanner::showEdition()
+{
+    const QString help =
+        edition() == Edition::Classic
+            ? u"Shown: the Classic edition (patches 1.10 to 1.14d), the book's 79 rune words"_s
+            : u"Shown: the Resurrected edition, with its 99 rune words, bases and ladder seasons"_s;
+    editionBox->setToolTip(help);
+    editionBox->setAccessibleDescription(help);
+    setAccessibleDescription(help);
+}
+
 int frmPlanner::chosenPlace() const
 {
     const QModelIndexList chosen = resultList->selectionModel()->selectedRows();
@@ -725,7 +818,7 @@ void frmPlanner::countsChanged()
         return;
     // Only the plans change: the rows stay, and with them the choice, the scroll positions and
     // the focus.
-    plans->setPlans(PlanAll(ownedRunes()));
+    plans->setPlans(PlanAll(ownedRunes(), listed_));
     showChosenWord();
     showTogether();
     stateChanged();
@@ -763,7 +856,7 @@ void frmPlanner::showChosenWord()
     const int place = chosenPlace();
     if (place < 0) {
         wordInfo->clear();
-        bases->setWord(nullptr);
+        bases->setWord(nullptr, listed_);
         shownPlace_ = -1;
         return;
     }
@@ -772,7 +865,7 @@ void frmPlanner::showChosenWord()
     text.replace(u"\r\n"_s, u"\n"_s);
     if (place != shownPlace_) {
         wordInfo->setPlainText(text);
-        bases->setWord(plan.Word);
+        bases->setWord(plan.Word, listed_);
         if (!basesSized_) {
             fitBaseColumns();
             basesSized_ = true;

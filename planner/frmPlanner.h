@@ -1,13 +1,16 @@
-// The rune planner: the runes the user owns, counted rune by rune; every rune word with its
-// required level and what those runes make of it (ready, ready after the cube, or what is still
-// missing), found by words, kind of item, sockets and level, sorted by any column; words checked
-// to be made together; and for the chosen word its text with what to do, and the bases that can
-// carry it.
+// The rune planner, for either edition of the game: the runes the user owns, counted rune by
+// rune; every rune word of the edition with its required level and what those runes make of it
+// (ready, ready after the cube, or what is still missing), found by words, kind of item, sockets
+// and level, sorted by any column; words checked to be made together; and for the chosen word
+// its text with what to do, and the bases that can carry it.
 #pragma once
 
 #include "base/form.h"
+#include "planner/modBases.h"
 #include "planner/modPlanner.h"
 #include "planner/modState.h"
+
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -30,13 +33,18 @@ public:
     frmPlanner();
 
     // What the user has set, read and set as a whole: the runes owned, the words checked (their
-    // places in AllRuneWords(), in catalogue order) and what the list is filtered by.
+    // places in the shown edition's EditionRuneWords(), in that order) and what the list is
+    // filtered by.
     RuneCounts ownedRunes() const;
     void setOwnedRunes(const RuneCounts &owned);
     std::vector<int> checkedWords() const;
     void setCheckedWords(const std::vector<int> &places);
     WordFilter filter() const;
     void setFilter(const WordFilter &filter);
+    // The edition whose words, bases and ladder marks are shown; a change keeps the counts and
+    // plans the new edition's words at once.
+    Edition edition() const;
+    void setEdition(Edition edition);
 
     // What the planner shows, as it is saved; and a saved state shown, as on opening.
     PlannerState currentState() const;
@@ -52,6 +60,9 @@ private:
     void clearCounts();
     void showChosenWord();
     void showTogether();
+    void editionChanged();
+    void showEdition();
+    QStringList checkedLabels() const;
     void fitBaseColumns();
     int chosenPlace() const;
     // Every change of a count, a check or a filter reports here; the state file writes it.
@@ -64,6 +75,7 @@ private:
     QComboBox *kindBox;
     QComboBox *socketsBox;
     QSpinBox *levelBox;
+    QComboBox *editionBox;
     QTreeView *resultList;
     QLabel *togetherLabel;
     QTabWidget *detailTabs;
@@ -72,13 +84,17 @@ private:
     QLabel *noticeLabel;
 
     PlannerStateFile *stateFile = nullptr;
-    PlannerState restored_; // as opened: the lines of a later version go on from it
+    // As opened: the lines of a later version go on from it. Its checked words are also those
+    // of both editions when the edition was last switched, so that a word the edition shown
+    // lacks stays checked for its own.
+    PlannerState restored_;
     bool restoring_ = false;
 
     PlanTable *plans;
     PlanFilter *shownPlans;
     BaseTable *bases;
-    int shownPlace_ = -1; // the word whose text the text box shows, -1 for none
+    Edition listed_ = Edition::Classic; // the edition whose words the list holds
+    int shownPlace_ = -1;               // the word whose text the text box shows, -1 for none
     bool settingMany_ = false;
     bool basesSized_ = false; // the bases' columns are fitted to every base's texts
 };

@@ -1,10 +1,12 @@
 #include "planner/modPlanner.h"
 
 #include "planner/modBases.h"
+#include "planner/modEditions.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <tuple>
 
@@ -26,26 +28,53 @@ RuneCounts RunesTaken(const RuneWordRecord &record)
     return taken;
 }
 
-// The runes each catalogue word takes, read once.
-const std::vector<RuneCounts> &CatalogueRunesTaken()
+constexpr std::array kEditions{Edition::Classic, Edition::Resurrected};
+
+// What `make` gives for each word of the edition, in the edition's order.
+template <typename Make> auto ForEachWord(Edition edition, Make make)
 {
-    static const std::vector<RuneCounts> taken = [] {
-        std::vector<RuneCounts> all;
-        all.reserve(AllRuneWords().size());
-        for (const RuneWordRecord &record : AllRuneWords())
-            all.push_back(RunesTaken(record));
-        return all;
-    }();
+    const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
+    std::vector<decltype(make(records.front(), edition))> made;
+    made.reserve(records.size());
+    for (const RuneWordRecord &record : records)
+        made.push_back(make(record, edition));
+    return made;
+}
+
+RuneCounts RunesTakenIn(const RuneWordRecord &record, Edition) { return RunesTaken(record); }
+
+// The runes each word of the edition takes, read once.
+const std::vector<RuneCounts> &CatalogueRunesTaken(Edition edition)
+{
+    if (edition == Edition::Resurrected) {
+        static const std::vector<RuneCounts> taken =
+            ForEachWord(Edition::Resurrected, RunesTakenIn);
+        return taken;
+    }
+    static const std::vector<RuneCounts> taken = ForEachWord(Edition::Classic, RunesTakenIn);
     return taken;
 }
 
-int PlaceOf(const RuneWordRecord &record)
+// Where a record is among the editions' words: the edition whose list holds this very record,
+// and its place there; Place -1 (and Classic) for a record from elsewhere.
+struct CataloguePlace {
+    Edition Of = Edition::Classic;
+    int Place = -1;
+};
+
+CataloguePlace PlaceInEditions(const RuneWordRecord &record)
 {
-    const std::vector<RuneWordRecord> &records = AllRuneWords();
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [&record](const RuneWordRecord &r) { return &r == &record; });
-    return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+    const std::less<const RuneWordRecord *> before;
+    for (const Edition edition : kEditions) {
+        const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
+        const RuneWordRecord *first = records.data();
+        if (!before(&record, first) && before(&record, first + records.size()))
+            return {edition, static_cast<int>(&record - first)};
+    }
+    return {};
 }
+
+int PlaceOf(const RuneWordRecord &record) { return PlaceInEditions(record).Place; }
 
 struct CubeWork {
     bool Feasible = false;
@@ -244,26 +273,26 @@ struct BaseNames {
     QString Joined;
 };
 
-BaseNames BaseNamesOf(const RuneWordRecord &record)
+BaseNames BaseNamesOf(const RuneWordRecord &record, Edition edition)
 {
     BaseNames names;
-    for (const BaseFit &fit : BasesFor(record))
+    for (const BaseFit &fit : BasesFor(record, edition))
         names.Names << fit.Base->Name.toLower();
     names.Joined = names.Names.join(u'\n');
     return names;
 }
 
-// The base names of each catalogue word, made the first time the search looks past the texts.
-const BaseNames &CatalogueBaseNames(int place)
+// The base names of each word of an edition, in its edition's bases, made the first time the
+// search looks past the texts of that edition's words.
+const BaseNames &CatalogueBaseNames(const CataloguePlace &at)
 {
-    static const std::vector<BaseNames> all = [] {
-        std::vector<BaseNames> names;
-        names.reserve(AllRuneWords().size());
-        for (const RuneWordRecord &record : AllRuneWords())
-            names.push_back(BaseNamesOf(record));
-        return names;
-    }();
-    return all[static_cast<std::size_t>(place)];
+    const auto place = static_cast<std::size_t>(at.Place);
+    if (at.Of == Edition::Resurrected) {
+        static const std::vector<BaseNames> names = ForEachWord(Edition::Resurrected, BaseNamesOf);
+        return names[place];
+    }
+    static const std::vector<BaseNames> names = ForEachWord(Edition::Classic, BaseNamesOf);
+    return names[place];
 }
 
 QStringList SearchTerms(const QString &search)
@@ -287,8 +316,9 @@ bool ContainsTerm(const RuneWordRecord &record, const QString &term)
 
 // Every term occurs in the word's texts, or every term occurs in the name of one base it fits:
 // "phase blade" finds the words a Phase Blade can carry, and "ber jah" still only the words
-// with both runes, not those with one of them that also fit a Halberd.
-bool MatchesTerms(const RuneWordRecord &record, int place, const QStringList &terms)
+// with both runes, not those with one of them that also fit a Halberd. The record's own address
+// tells its edition and place, so the plans' places need not be passed.
+bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
 {
     if (std::all_of(terms.begin(), terms.end(),
                     [&record](const QString &term) { return ContainsTerm(record, term); }))
@@ -296,8 +326,9 @@ bool MatchesTerms(const RuneWordRecord &record, int place, const QStringList &te
     QStringList lowered;
     for (const QString &term : terms)
         lowered << term.toLower();
-    const BaseNames ownNames = place < 0 ? BaseNamesOf(record) : BaseNames();
-    const BaseNames &names = place < 0 ? ownNames : CatalogueBaseNames(place);
+    const CataloguePlace at = PlaceInEditions(record);
+    const BaseNames ownNames = at.Place < 0 ? BaseNamesOf(record, at.Of) : BaseNames();
+    const BaseNames &names = at.Place < 0 ? ownNames : CatalogueBaseNames(at);
     const auto inName = [&lowered](const QString &name) {
         return std::all_of(lowered.begin(), lowered.end(),
                            [&name](const QString &term) { return name.contains(term); });
@@ -364,10 +395,10 @@ WordPlan PlanWords(const std::vector<const RuneWordRecord *> &words, const RuneC
     return MakePlan(nullptr, -1, taken, owned);
 }
 
-std::vector<WordPlan> PlanAll(const RuneCounts &owned)
+std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition)
 {
-    const std::vector<RuneWordRecord> &records = AllRuneWords();
-    const std::vector<RuneCounts> &taken = CatalogueRunesTaken();
+    const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
+    const std::vector<RuneCounts> &taken = CatalogueRunesTaken(edition);
     std::vector<WordPlan> plans;
     plans.reserve(records.size());
     for (std::size_t place = 0; place < records.size(); ++place)
@@ -416,7 +447,17 @@ bool PlanBefore(const WordPlan &a, const WordPlan &b)
     return key(a) < key(b);
 }
 
-bool IsLadderOnly(const RuneWordRecord &record) { return record.LadderOnly; }
+bool IsLadderOnly(const RuneWordRecord &record)
+{
+    return record.LadderOnly || record.FirstLadderSeason > 0;
+}
+
+QString LadderMarkText(const RuneWordRecord &record)
+{
+    if (record.LadderOnly)
+        return u"Ladder only: a single-player game cannot make it"_s;
+    return LadderSeasonText(record);
+}
 
 bool IsKind(const RuneWordRecord &record, WordKind kind)
 {
@@ -437,7 +478,7 @@ bool IsKind(const RuneWordRecord &record, WordKind kind)
 
 bool MatchesSearch(const RuneWordRecord &record, const QString &search)
 {
-    return MatchesTerms(record, PlaceOf(record), SearchTerms(search));
+    return MatchesTerms(record, SearchTerms(search));
 }
 
 bool Matches(const RuneWordRecord &record, const WordFilter &filter)
@@ -452,7 +493,7 @@ std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilte
     rows.reserve(plans.size());
     for (std::size_t row = 0; row < plans.size(); ++row) {
         const RuneWordRecord &record = *plans[row].Word;
-        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, plans[row].Place, terms))
+        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, terms))
             rows.push_back(static_cast<int>(row));
     }
     std::sort(rows.begin(), rows.end(), [&plans](int a, int b) {

@@ -3,6 +3,7 @@
 // and the search and filters of the planner's list. Plain data and pure functions, no widgets.
 #pragma once
 
+#include "planner/modBases.h"
 #include "runes/modInfo.h"
 #include "runewords/modWordInfo.h"
 
@@ -39,7 +40,8 @@ enum class PlanStatus {
 // What the owned runes do for one word. The counts are by rune, index n - 1 for rune n.
 struct WordPlan {
     const RuneWordRecord *Word = nullptr;
-    int Place = -1; // the word's place in AllRuneWords(), -1 for a word from elsewhere
+    int Place =
+        -1; // the word's place in its edition's EditionRuneWords(), -1 for one from elsewhere
     PlanStatus Status = PlanStatus::Needs;
     RuneCounts Missing{};  // the word's own runes beyond those owned
     int MissingCopies = 0; // the sum of Missing
@@ -59,7 +61,8 @@ WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned);
 WordPlan PlanWords(const std::vector<const RuneWordRecord *> &words, const RuneCounts &owned);
 
 // The plans for all words, one for each record of AllRuneWords() and in that order.
-std::vector<WordPlan> PlanAll(const RuneCounts &owned);
+// For the remastered edition, of EditionRuneWords(Edition::Resurrected) instead.
+std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition = Edition::Classic);
 
 // One line for the planner's list:
 //   "Ready"
@@ -86,8 +89,14 @@ QString PlanDetailText(const WordPlan &plan);
 // missing (copies counted); ties keep the catalogue's order.
 bool PlanBefore(const WordPlan &a, const WordPlan &b);
 
-// Whether the word can only be made in ladder games.
+// Whether the word can only be made in ladder games: a classic ladder-only word, or one that the
+// remastered edition made ladder-only in some of its seasons.
 bool IsLadderOnly(const RuneWordRecord &record);
+
+// The words of the ladder mark's tooltip and description: "Ladder only: a single-player game
+// cannot make it" for a classic ladder-only word, the word's seasons for a remastered one
+// ("Ladder only in seasons 1–2", LadderSeasonText()); empty for a word without the mark.
+QString LadderMarkText(const RuneWordRecord &record);
 
 // The kinds of item the planner filters by; each but All has the words of the rune word
 // window's list of that kind ("Sorted By: Armor" and so on).
@@ -96,8 +105,10 @@ bool IsKind(const RuneWordRecord &record, WordKind kind);
 
 // Whether every word of the search text (split at white space) occurs, without regard to case,
 // in the word's label, title, rune line or effect lines (effects, section headers and lines,
-// note), or every one occurs in the name of one classic base the word fits ("phase blade": the
-// words a Phase Blade can carry). An empty search matches every word.
+// note), or every one occurs in the name of one base the word fits ("phase blade": the words a
+// Phase Blade can carry). An empty search matches every word. The bases are those of the
+// record's edition: of the remastered tables for a record of EditionRuneWords(Resurrected), of
+// the classic ones for any other record.
 bool MatchesSearch(const RuneWordRecord &record, const QString &search);
 
 // What the planner's list shows: every condition must hold.

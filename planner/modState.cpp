@@ -1,5 +1,7 @@
 #include "planner/modState.h"
 
+#include "planner/modEditions.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -96,6 +98,7 @@ QByteArray PlannerStateText(const PlannerState &state)
              state.Sockets >= 2 && state.Sockets <= 6 ? QString::number(state.Sockets) : u"Any"_s);
     text += line(u"Level"_s,
                  state.Level >= 1 && state.Level <= 99 ? QString::number(state.Level) : u"Any"_s);
+    text += line(u"Edition"_s, EditionName(state.GameEdition));
     for (const auto &[section, kept] : state.Kept) {
         if (section == kFilters)
             text += OneLine(kept) + u'\n';
@@ -207,6 +210,13 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
                 state.Sockets = sockets;
             else
                 problems << Problem(number, line, u"is not Any or 2 to 6 sockets"_s);
+        } else if (key.compare(u"Edition"_s, Qt::CaseInsensitive) == 0) {
+            if (value.compare(EditionName(Edition::Classic), Qt::CaseInsensitive) == 0)
+                state.GameEdition = Edition::Classic;
+            else if (value.compare(EditionName(Edition::Resurrected), Qt::CaseInsensitive) == 0)
+                state.GameEdition = Edition::Resurrected;
+            else
+                problems << Problem(number, line, u"is not Classic or Resurrected"_s);
         } else if (key.compare(u"Level"_s, Qt::CaseInsensitive) == 0) {
             const int level = Number(value, 99);
             if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)

@@ -16,6 +16,7 @@
 //   Item = Weapons            All, Armor, Helms, Shields or Weapons
 //   Sockets = Any             Any, or 2 to 6
 //   Level = Any               Any, or 1 to 99
+//   Edition = Classic         Classic or Resurrected: whose rune words are shown
 //
 //   [Checked]
 //   (3) Enigma                one word's label a line
@@ -24,6 +25,7 @@
 // and written again; so is a checked word the catalogue lacks.
 #pragma once
 
+#include "planner/modBases.h"
 #include "planner/modPlanner.h"
 
 #include <QByteArray>
@@ -41,9 +43,10 @@ struct PlannerState {
     RuneCounts Counts{}; // counts[n - 1] for rune n, 0 to MaxOwnedRunes
     QStringList Checked; // the labels of the checked words, "(3) Enigma", in the order checked
     QString Search;      // the search text, without blanks at either end
-    QString Kind = PlannerKinds().front(); // one of PlannerKinds()
-    int Sockets = 0;                       // 0 for any, else 2 to 6
-    int Level = 0;                         // 0 for any, else 1 to 99
+    QString Kind = PlannerKinds().front();  // one of PlannerKinds()
+    int Sockets = 0;                        // 0 for any, else 2 to 6
+    int Level = 0;                          // 0 for any, else 1 to 99
+    Edition GameEdition = Edition::Classic; // the edition whose rune words are shown
     // Lines this version does not know, kept as they stand: (section, line) in file order.
     QList<std::pair<QString, QString>> Kept;
 

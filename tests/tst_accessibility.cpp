@@ -112,7 +112,7 @@ QStringList PlannerTabStopNames()
     QStringList names;
     for (const RuneEntry &rune : AllRunes())
         names << rune.Name + u" runes owned"_s;
-    return names << u"Clear"_s << u"Search rune words"_s << u"All"_s << u"Any"_s
+    return names << u"Clear"_s << u"Search rune words"_s << u"Classic"_s << u"All"_s << u"Any"_s
                  << u"Up to required level"_s << u"Rune words"_s << u"Effects"_s
                  << u"Chosen rune word and what to do"_s;
 }

@@ -79,6 +79,44 @@ QStringList LabelsOf(const std::vector<RuneWordRecord> &records)
     return labels;
 }
 
+// Whether each term is in the name of one base of the edition that carries the word, or each is
+// in the word's own texts: its labels and its information text.
+bool FoundBy(const RuneWordRecord &record, Edition edition, const QStringList &terms)
+{
+    const auto holdsAll = [&terms](const QString &text) {
+        return std::all_of(terms.begin(), terms.end(), [&text](const QString &term) {
+            return text.contains(term, Qt::CaseInsensitive);
+        });
+    };
+    const std::vector<BaseFit> fits = BasesFor(record, edition);
+    return holdsAll(record.Label + u'\n' + record.AliasLabel + u'\n' + InfoText(record)) ||
+           std::any_of(fits.begin(), fits.end(),
+                       [&holdsAll](const BaseFit &fit) { return holdsAll(fit.Base->Name); });
+}
+
+// The planner's list of the edition for the runes and the filter: "label: status" in its order.
+QStringList PlannerList(Edition edition, const RuneCounts &owned, const WordFilter &filter)
+{
+    const std::vector<WordPlan> plans = PlanAll(owned, edition);
+    QStringList rows;
+    for (const int row : PlannerRows(plans, filter)) {
+        const WordPlan &plan = plans[static_cast<std::size_t>(row)];
+        rows << plan.Word->Label + u": "_s + PlanStatusText(plan);
+    }
+    return rows;
+}
+
+// The runes of a word's rune line, one of each copy.
+RuneCounts RunesOf(const QStringList &labels, Edition edition)
+{
+    RuneCounts owned{};
+    for (const QString &label : labels) {
+        for (const int number : RuneLine(Word(edition, label)))
+            ++owned[static_cast<std::size_t>(number - 1)];
+    }
+    return owned;
+}
+
 } // namespace
 
 class TestEditions : public QObject {
@@ -551,6 +589,221 @@ private slots:
             shortOne[static_cast<std::size_t>(lowest - 2)] += Rune(lowest).RecipeRuneCount;
             QCOMPARE(PlanWord(record, shortOne).Status, PlanStatus::Cube);
         }
+    }
+
+    // The planner plans each edition's own words, in the edition's order; a word's plan in the
+    // list is its plan alone, at its place in its edition.
+    void planAllOfEachEdition_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("Classic") << Edition::Classic;
+        QTest::newRow("Resurrected") << Edition::Resurrected;
+    }
+
+    void planAllOfEachEdition()
+    {
+        QFETCH(Edition, edition);
+        const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
+        const RuneCounts owned =
+            RunesOf({u"(2) Rhyme"_s, u"(3) Enigma"_s, u"(4) Spirit"_s}, Edition::Classic);
+        const std::vector<WordPlan> plans = PlanAll(owned, edition);
+        QCOMPARE(plans.size(), records.size());
+        for (std::size_t place = 0; place < records.size(); ++place) {
+            const WordPlan &plan = plans[place];
+            QCOMPARE(plan.Word, &records[place]);
+            QCOMPARE(plan.Place, static_cast<int>(place));
+            const WordPlan alone = PlanWord(records[place], owned);
+            QCOMPARE(alone.Place, plan.Place);
+            QCOMPARE(PlanStatusText(alone), PlanStatusText(plan));
+            QCOMPARE(PlanDetailText(alone), PlanDetailText(plan));
+        }
+        // Without an edition, the book's words.
+        const std::vector<WordPlan> book = PlanAll(owned);
+        QCOMPARE(book.size(), std::size_t{79});
+        QCOMPARE(book.front().Word, &AllRuneWords().front());
+    }
+
+    // The planner's list in each edition: the same runes and filter list the remastered
+    // edition's own words among the classic ones, ready words first.
+    void plannerListOfEachEdition_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<WordKind>("kind");
+        QTest::addColumn<int>("sockets");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("Classic: 2-socket shields")
+            << Edition::Classic << QString() << WordKind::Shields << 2
+            << QStringList{u"(2) Rhyme: Needs Eth"_s, u"(2) Splendor: Needs Eth, Lum"_s};
+        QTest::newRow("Resurrected: 2-socket shields")
+            << Edition::Resurrected << QString() << WordKind::Shields << 2
+            << QStringList{u"(2) Vigilance: Ready"_s, u"(2) Rhyme: Needs Eth"_s,
+                           u"(2) Splendor: Needs Eth, Lum"_s};
+        QTest::newRow("Classic: 3-socket weapons with Shael")
+            << Edition::Classic << u"shael"_s << WordKind::Weapons << 3
+            << QStringList{u"(3) Crescent Moon: Needs Tir"_s, u"(3) Melody: Needs Nef, Ko"_s};
+        QTest::newRow("Resurrected: Cham, Shael and Um make Plague")
+            << Edition::Resurrected << u"shael"_s << WordKind::Weapons << 3
+            << QStringList{u"(3) Plague: Ready"_s, u"(3) Crescent Moon: Needs Tir"_s,
+                           u"(3) Hustle (Weapon): Needs Eld, Ko"_s, u"(3) Melody: Needs Nef, Ko"_s,
+                           u"(3) Ritual: Needs Amn, Ohm"_s};
+        QTest::newRow("Resurrected: 5-socket weapons with Shael")
+            << Edition::Resurrected << u"shael"_s << WordKind::Weapons << 5
+            << QStringList{u"(5) Mist: Needs Ith, Thul"_s};
+    }
+
+    void plannerListOfEachEdition()
+    {
+        QFETCH(Edition, edition);
+        QFETCH(QString, search);
+        QFETCH(WordKind, kind);
+        QFETCH(int, sockets);
+        QFETCH(QStringList, rows);
+        RuneCounts owned{};
+        for (const QString &rune : {u"Dol"_s, u"Gul"_s, u"Cham"_s, u"Shael"_s, u"Um"_s})
+            ++owned[static_cast<std::size_t>(RuneNumber(rune) - 1)];
+        QCOMPARE(PlannerList(edition, owned, WordFilter{search, kind, sockets}).join(u" | "_s),
+                 rows.join(u" | "_s));
+    }
+
+    // The level filter in each edition: the words up to the level, the new ones by the level
+    // the game asks for them (Pattern 23, Authority 29, Hustle 39).
+    void levelFilterOfEachEdition_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("among");
+        QTest::addColumn<QStringList>("notAmong");
+        QTest::newRow("Classic: up to 23")
+            << Edition::Classic << 23 << QStringList{u"(2) Steel"_s, u"(2) Leaf"_s}
+            << QStringList{u"(3) Pattern"_s, u"(3) Myth"_s, u"(4) Holy Thunder"_s};
+        QTest::newRow("Resurrected: up to 23")
+            << Edition::Resurrected << 23 << QStringList{u"(2) Steel"_s, u"(3) Pattern"_s}
+            << QStringList{u"(3) Authority"_s, u"(3) Myth"_s};
+        QTest::newRow("Resurrected: up to 22")
+            << Edition::Resurrected << 22 << QStringList{u"(2) Steel"_s}
+            << QStringList{u"(3) Pattern"_s, u"(4) Holy Thunder"_s};
+        QTest::newRow("Resurrected: up to 39")
+            << Edition::Resurrected << 39
+            << QStringList{u"(3) Authority"_s, u"(3) Hustle (Armor)"_s, u"(3) Hustle (Weapon)"_s}
+            << QStringList{u"(3) Flickering Flame"_s, u"(2) Vigilance"_s};
+    }
+
+    void levelFilterOfEachEdition()
+    {
+        QFETCH(Edition, edition);
+        QFETCH(int, level);
+        QFETCH(QStringList, among);
+        QFETCH(QStringList, notAmong);
+        WordFilter filter;
+        filter.MaxLevel = level;
+        QStringList expected;
+        for (const RuneWordRecord &record : EditionRuneWords(edition)) {
+            if (RequiredLevel(record) <= level)
+                expected << record.Label;
+        }
+        QStringList listed;
+        for (const QString &row : PlannerList(edition, RuneCounts{}, filter))
+            listed << row.section(u": "_s, 0, 0);
+        for (const QString &label : among)
+            QVERIFY2(listed.contains(label), qPrintable(label));
+        for (const QString &label : notAmong)
+            QVERIFY2(!listed.contains(label), qPrintable(label));
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+    }
+
+    // The search through base names looks in the bases of the word's own edition: a Monarch
+    // carries Vigilance in the remastered edition only, a Hydra Bow Insight and Mist, a Codex
+    // (a grimoire, of the remastered tables alone) Vigilance and no classic word.
+    void searchThroughEachEditionsBases_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("among");
+        QTest::addColumn<QStringList>("notAmong");
+        QTest::newRow("Classic: monarch")
+            << Edition::Classic << u"monarch"_s
+            << QStringList{u"(4) Spirit"_s, u"(2) Rhyme"_s, u"(3) Dream"_s}
+            << QStringList{u"(4) Exile"_s, u"(3) Enigma"_s};
+        QTest::newRow("Resurrected: monarch")
+            << Edition::Resurrected << u"monarch"_s
+            << QStringList{u"(4) Spirit"_s, u"(2) Rhyme"_s, u"(3) Dream"_s, u"(2) Vigilance"_s}
+            << QStringList{u"(4) Exile"_s, u"(3) Enigma"_s, u"(3) Flickering Flame"_s};
+        QTest::newRow("Classic: hydra bow")
+            << Edition::Classic << u"hydra bow"_s << QStringList{u"(3) Edge"_s}
+            << QStringList{u"(4) Insight"_s};
+        QTest::newRow("Resurrected: hydra bow")
+            << Edition::Resurrected << u"hydra bow"_s
+            << QStringList{u"(3) Edge"_s, u"(4) Insight"_s, u"(5) Mist"_s, u"(3) Hustle (Weapon)"_s}
+            << QStringList{u"(4) Spirit"_s};
+        QTest::newRow("Classic: codex")
+            << Edition::Classic << u"codex"_s << QStringList() << QStringList{u"(2) Rhyme"_s};
+        QTest::newRow("Resurrected: codex") << Edition::Resurrected << u"codex"_s
+                                            << QStringList{u"(2) Vigilance"_s} << QStringList();
+    }
+
+    void searchThroughEachEditionsBases()
+    {
+        QFETCH(Edition, edition);
+        QFETCH(QString, search);
+        QFETCH(QStringList, among);
+        QFETCH(QStringList, notAmong);
+        const QStringList terms = search.split(u' ');
+        QStringList expected;
+        QStringList listed;
+        for (const RuneWordRecord &record : EditionRuneWords(edition)) {
+            if (FoundBy(record, edition, terms))
+                expected << record.Label;
+            if (MatchesSearch(record, search))
+                listed << record.Label;
+        }
+        QCOMPARE(listed, expected);
+        for (const QString &label : among)
+            QVERIFY2(listed.contains(label), qPrintable(label));
+        for (const QString &label : notAmong)
+            QVERIFY2(!listed.contains(label), qPrintable(label));
+        if (among.isEmpty())
+            QCOMPARE(listed, QStringList());
+        // The planner's list lists the same words.
+        QStringList rows;
+        for (const QString &row : PlannerList(edition, RuneCounts{}, WordFilter{search}))
+            rows << row.section(u": "_s, 0, 0);
+        rows.sort();
+        expected.sort();
+        QCOMPARE(rows, expected);
+    }
+
+    // The ladder mark of each edition: the book's 23 ladder-only words in the classic one, the
+    // words with ladder seasons in the remastered one, where the classic 23 carry none.
+    void ladderMarkOfEachEdition()
+    {
+        const QString bookText = u"Ladder only: a single-player game cannot make it"_s;
+        QStringList classicMarked;
+        for (const RuneWordRecord &record : EditionRuneWords(Edition::Classic)) {
+            QCOMPARE(IsLadderOnly(record), record.LadderOnly);
+            QCOMPARE(LadderMarkText(record), record.LadderOnly ? bookText : QString());
+            if (IsLadderOnly(record))
+                classicMarked << record.Label;
+        }
+        QCOMPARE(classicMarked.size(), 23);
+        QStringList marked;
+        for (const RuneWordRecord &record : EditionRuneWords(Edition::Resurrected)) {
+            QCOMPARE(LadderMarkText(record), LadderSeasonText(record));
+            QCOMPARE(IsLadderOnly(record), !LadderSeasonText(record).isEmpty());
+            if (IsLadderOnly(record))
+                marked << record.Label;
+        }
+        QCOMPARE(marked.size(), 16);
+        for (const QString &label : classicMarked)
+            QVERIFY2(!marked.contains(label), qPrintable(label));
+        QCOMPARE(LadderMarkText(Resurrected(u"(3) Flickering Flame"_s)),
+                 u"Ladder only in seasons 1–2"_s);
+        QCOMPARE(LadderMarkText(Resurrected(u"(3) Hustle (Weapon)"_s)),
+                 u"Ladder only from season 3"_s);
+        QCOMPARE(LadderMarkText(Resurrected(u"(4) Spirit"_s)), QString());
+        QCOMPARE(LadderMarkText(Word(Edition::Classic, u"(4) Spirit"_s)), bookText);
     }
 };
 

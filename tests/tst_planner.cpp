@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "planner/frmPlanner.h"
 #include "planner/modBases.h"
+#include "planner/modEditions.h"
 #include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
@@ -160,6 +161,26 @@ void Choose(QComboBox *box, int index)
         QTest::keyClick(box, Qt::Key_Down);
     while (box->currentIndex() > index)
         QTest::keyClick(box, Qt::Key_Up);
+}
+
+// Chooses an entry of a drop-down box as the user does with the mouse: a click on the box opens
+// its list, the pointer moves to the entry and a click chooses it.
+void ClickEntry(QComboBox *box, const QString &text)
+{
+    ClickAt(box, box->rect().center());
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->window()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex index = view->model()->index(box->findText(text), 0);
+    QVERIFY(index.isValid());
+    view->scrollTo(index);
+    // The pointer goes to the entry, then clicks it.
+    const QPoint entry = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), entry - QPoint(1, 1));
+    QTest::mouseMove(view->viewport(), entry);
+    ClickAt(view->viewport(), entry);
+    QTRY_VERIFY(!view->window()->isVisible());
+    QCOMPARE(box->currentText(), text);
 }
 
 // The main labels of the words a list of the rune word window holds (some stand there under a
@@ -644,9 +665,9 @@ private slots:
             expected << Count(planner, rune);
         auto *tabs = Control<QTabWidget>(planner, "tabDetail");
         expected << Control<QWidget>(planner, "cmdClear") << Control<QWidget>(planner, "txtSearch")
-                 << Control<QWidget>(planner, "cmbKind") << Control<QWidget>(planner, "cmbSockets")
-                 << Control<QWidget>(planner, "spnLevel") << List(planner) << tabs->tabBar()
-                 << Control<QWidget>(planner, "txtInfo");
+                 << Control<QWidget>(planner, "cmbEdition") << Control<QWidget>(planner, "cmbKind")
+                 << Control<QWidget>(planner, "cmbSockets") << Control<QWidget>(planner, "spnLevel")
+                 << List(planner) << tabs->tabBar() << Control<QWidget>(planner, "txtInfo");
         expected.first()->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), expected.first());
         for (int i = 1; i < expected.size(); ++i) {
@@ -999,6 +1020,131 @@ private slots:
         QCOMPARE(Column(planner, StatusColumn), (QStringList{u"Ready"_s, u"Ready"_s}));
         QVERIFY(IsChecked(planner, u"(2) Leaf"_s));
         QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(), u"Together: Needs Tir"_s);
+    }
+
+    // The edition choice: Classic first, each entry with its edition; the window says which
+    // edition it shows.
+    void editionChoice()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        auto *box = Control<QComboBox>(planner, "cmbEdition");
+        QCOMPARE(Entries(box), (QStringList{u"Classic"_s, u"Resurrected"_s}));
+        QCOMPARE(box->itemData(0).value<Edition>(), Edition::Classic);
+        QCOMPARE(box->itemData(1).value<Edition>(), Edition::Resurrected);
+        QCOMPARE(box->currentText(), u"Classic"_s);
+        QCOMPARE(planner->edition(), Edition::Classic);
+        auto *label = Control<QLabel>(planner, "lblEdition");
+        QCOMPARE(label->text(), u"Edition:"_s);
+        QCOMPARE(label->buddy(), box);
+        QCOMPARE(box->accessibleName(), u"Edition of the game"_s);
+
+        const QString classic =
+            u"Shown: the Classic edition (patches 1.10 to 1.14d), the book's 79 rune words"_s;
+        const QString resurrected =
+            u"Shown: the Resurrected edition, with its 99 rune words, bases and ladder seasons"_s;
+        QCOMPARE(box->toolTip(), classic);
+        QCOMPARE(box->accessibleDescription(), classic);
+        QCOMPARE(planner->accessibleDescription(), classic);
+        ClickEntry(box, u"Resurrected"_s);
+        QCOMPARE(planner->edition(), Edition::Resurrected);
+        QCOMPARE(box->toolTip(), resurrected);
+        QCOMPARE(box->accessibleDescription(), resurrected);
+        QCOMPARE(planner->accessibleDescription(), resurrected);
+
+        // In its place among the filters, covering nothing and covered by nothing.
+        const QRect place = box->geometry();
+        for (QWidget *other : planner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != box && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+        }
+        QVERIFY(planner->rect().contains(place));
+    }
+
+    // Switching edition lists that edition's words at once, with the same counts: their
+    // statuses, levels, texts, bases and ladder marks, the checks kept for when a word's
+    // edition returns.
+    void switchingEdition()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        auto *box = Control<QComboBox>(planner, "cmbEdition");
+        auto *info = Control<QTextEdit>(planner, "txtInfo");
+        auto *bases = Control<QTreeView>(planner, "lstBases");
+        auto *together = Control<QLabel>(planner, "lblTogether");
+        const QString flame = u"(3) Flickering Flame"_s;
+        for (const QString &rune : {u"Nef"_s, u"Pul"_s, u"Vex"_s})
+            TypeCount(planner, rune, u"1"_s);
+        QCOMPARE(RowCount(List(planner)), 79);
+        QCOMPARE(RowOf(planner, flame), -1);
+        ClickCheckBox(planner, u"(2) Steel"_s);
+        ClickRow(planner, u"(3) Plague"_s);
+        QCOMPARE(info->toPlainText().section(u'\n', 2, 2), u"CHAM - FAL - UM"_s);
+
+        ClickEntry(box, u"Resurrected"_s);
+        QCOMPARE(RowCount(List(planner)), 99);
+        QCOMPARE(Column(planner, WordColumn).count(flame), 1);
+        // The counts stay, and the words are planned with them.
+        QCOMPARE(Count(planner, RuneNumber(u"Nef"_s))->value(), 1);
+        QCOMPARE(planner->ownedRunes()[std::size_t(RuneNumber(u"Vex"_s) - 1)], 1);
+        QCOMPARE(StatusOf(planner, flame), u"Ready"_s);
+        QCOMPARE(Column(planner, WordColumn).first(), flame);
+        QCOMPARE(At(List(planner), RowOf(planner, flame), LevelColumn).data().toString(), u"55"_s);
+        QCOMPARE(StatusOf(planner, u"(5) Mist"_s), u"Needs Ith, Thul, Shael, Gul, Cham"_s);
+        // The chosen word stays chosen in its remastered form.
+        QCOMPARE(Chosen(planner), u"(3) Plague"_s);
+        QCOMPARE(info->toPlainText().section(u'\n', 2, 2), u"CHAM - SHAEL - UM"_s);
+        QVERIFY(IsChecked(planner, u"(2) Steel"_s));
+        QCOMPARE(together->text(), u"Together: Needs El, Tir"_s);
+
+        // The ladder marks of the remastered edition: its seasons, and none on the classic 23.
+        const auto mark = [planner](const QString &label) {
+            const QModelIndex item = At(List(planner), RowOf(planner, label));
+            const QString description = item.data(Qt::AccessibleDescriptionRole).toString();
+            if (item.data(Qt::ToolTipRole).toString() != description)
+                return u"tooltip and description differ"_s;
+            return description;
+        };
+        QCOMPARE(mark(flame), u"Ladder only in seasons 1–2"_s);
+        QCOMPARE(mark(u"(3) Hustle (Weapon)"_s), u"Ladder only from season 3"_s);
+        QCOMPARE(mark(u"(3) Mosaic"_s), u"Ladder only in seasons 3–12"_s);
+        QCOMPARE(mark(u"(4) Spirit"_s), QString());
+        QCOMPARE(mark(u"(2) Vigilance"_s), QString());
+
+        // A new word chosen: its text is the record's, then what to do; its bases the
+        // remastered tables'.
+        ClickRow(planner, flame);
+        const RuneWordRecord &record = *FindInEdition(Edition::Resurrected, flame);
+        QCOMPARE(info->toPlainText(), CrlfToLf(InfoText(record)) + u"You have every rune."_s);
+        ClickTab(planner, u"Bases"_s);
+        QStringList expected;
+        for (const BaseFit &fit : BasesFor(record, Edition::Resurrected))
+            expected << fit.Base->Name;
+        QCOMPARE(expected.size(), 42);
+        QCOMPARE(Column(bases, 0), expected);
+        ClickRow(planner, u"(4) Insight"_s);
+        QCOMPARE(RowCount(bases), 60);
+        QVERIFY(Column(bases, 0).contains(u"Hydra Bow"_s));
+        ClickTab(planner, u"Effects"_s);
+
+        // A remastered word checked; back in the classic edition it is not listed, the classic
+        // word checked stays, and the remastered one is checked again when its edition returns.
+        ClickRow(planner, flame);
+        ClickCheckBox(planner, flame);
+        QCOMPARE(together->text(), u"Together: Needs El, Tir"_s);
+        ClickEntry(box, u"Classic"_s);
+        QCOMPARE(RowCount(List(planner)), 79);
+        QCOMPARE(RowOf(planner, flame), -1);
+        QCOMPARE(Chosen(planner), QString());
+        QCOMPARE(info->toPlainText(), QString());
+        QCOMPARE(RowCount(bases), 0);
+        QVERIFY(IsChecked(planner, u"(2) Steel"_s));
+        QCOMPARE(planner->checkedWords(), std::vector<int>{RowOfCatalogue(u"(2) Steel"_s)});
+        QCOMPARE(together->text(), u"Together: Needs El, Tir"_s);
+        QCOMPARE(mark(u"(4) Spirit"_s), u"Ladder only: a single-player game cannot make it"_s);
+        QCOMPARE(StatusOf(planner, u"(3) Plague"_s), u"Needs Fal, Um, Cham"_s);
+        ClickEntry(box, u"Resurrected"_s);
+        QVERIFY(IsChecked(planner, flame));
+        QVERIFY(IsChecked(planner, u"(2) Steel"_s));
+        QCOMPARE(Count(planner, RuneNumber(u"Pul"_s))->value(), 1);
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <unistd.h>
 
@@ -201,6 +202,7 @@ private slots:
         state.Kind = u"Weapons"_s;
         state.Sockets = 4;
         state.Level = 0;
+        state.GameEdition = Edition::Resurrected;
         QStringList runes;
         for (const RuneEntry &rune : AllRunes())
             runes << rune.Name + u" = "_s + QString::number(state.Counts[rune.Number - 1]);
@@ -211,6 +213,7 @@ private slots:
             "\n[Runes]\n"_s +
             runes.join(u'\n') +
             u"\n\n[Filters]\nSearch = spirit\nItem = Weapons\nSockets = 4\nLevel = Any\n"
+            "Edition = Resurrected\n"
             "\n[Checked]\n(3) Enigma\n(4) Spirit\n"_s;
         QCOMPARE(QString::fromUtf8(PlannerStateText(state)), expected);
         QVERIFY(runes.contains(u"El = 2"_s) && runes.contains(u"Zod = 99"_s));
@@ -229,13 +232,14 @@ private slots:
         full.Kind = u"Shields"_s;
         full.Sockets = 2;
         full.Level = 65;
+        full.GameEdition = Edition::Resurrected;
         QTest::newRow("everything set") << full;
 
         // What a later version adds goes on: a key among the filters, a section of its own, and
         // a checked word another edition has.
         PlannerState later = full;
         later.Checked << u"(3) Flickering Flame"_s;
-        later.Kept = {{u"Filters"_s, u"Edition = Resurrected"_s},
+        later.Kept = {{u"Filters"_s, u"Rarity = Unique"_s},
                       {u"Window"_s, u"Left = 120"_s},
                       {u"Window"_s, u"Top = 80"_s}};
         QTest::newRow("a later version's lines") << later;
@@ -252,6 +256,7 @@ private slots:
         QCOMPARE(reading.State.Kind, state.Kind);
         QCOMPARE(reading.State.Sockets, state.Sockets);
         QCOMPARE(reading.State.Level, state.Level);
+        QCOMPARE(reading.State.GameEdition, state.GameEdition);
         QCOMPARE(reading.State.Kept, state.Kept);
         QVERIFY(reading.State == state);
     }
@@ -341,6 +346,38 @@ private slots:
         QCOMPARE(state.Checked, checked);
     }
 
+    // The edition shown: Classic when the file names none (as a file of an earlier version), and
+    // an edition this version does not know is a line it cannot read.
+    void editionRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("none named")
+            << "[Filters]\nLevel = 3\n"_ba << Edition::Classic << QStringList();
+        QTest::newRow("Resurrected")
+            << "[Filters]\nEdition = Resurrected\n"_ba << Edition::Resurrected << QStringList();
+        QTest::newRow("edited by hand")
+            << "[filters]\n  edition=CLASSIC \n"_ba << Edition::Classic << QStringList();
+        QTest::newRow("an unknown edition")
+            << "[Filters]\nLevel = 3\nEdition = Remastered\n"_ba << Edition::Classic
+            << QStringList{u"Line 3: \"Edition = Remastered\" is not Classic or Resurrected."_s};
+        QTest::newRow("no edition")
+            << "[Filters]\nEdition =\n"_ba << Edition::Classic
+            << QStringList{u"Line 2: \"Edition =\" is not Classic or Resurrected."_s};
+    }
+
+    void editionRead()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(Edition, edition);
+        QFETCH(QStringList, problems);
+        const PlannerStateReading reading = ReadPlannerState(text);
+        QCOMPARE(reading.State.GameEdition, edition);
+        QCOMPARE(reading.Problems, problems);
+        QVERIFY(reading.State.Kept.isEmpty());
+    }
+
     // The checks saved: those of now, after the saved words the planner does not show.
     void checkedToSave_data()
     {
@@ -378,6 +415,61 @@ private slots:
         QCOMPARE(config, qEnvironmentVariable("XDG_CONFIG_HOME"));
         QVERIFY2(config != QDir::homePath() + u"/.config"_s, qPrintable(config));
         QCOMPARE(StatePath(), config + u"/tervalos-encyclopedia/planner.ini"_s);
+    }
+
+    // The edition comes back when the planner opens again, with the checked words of both
+    // editions: a word the edition shown lacks stays in the file and is checked again when its
+    // edition returns.
+    void theEditionAndItsChecksComeBack()
+    {
+        const QString flame = u"(3) Flickering Flame"_s;
+        QPointer<frmPlanner> planner = ShowPlanner(windows);
+        auto *edition = Control<QComboBox>(planner, "cmbEdition");
+        Choose(edition, 1);
+        QCOMPARE(edition->currentText(), u"Resurrected"_s);
+        // The word found, gone into with Down, and checked with the space bar.
+        TypeSearch(planner, u"flickering"_s);
+        QTest::keyClick(Control<QLineEdit>(planner, "txtSearch"), Qt::Key_Down);
+        auto *list = Control<QTreeView>(planner, "lstResults");
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->currentIndex().data().toString(), flame);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(list->currentIndex().data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        TypeSearch(planner, QString());
+        QTest::keyClick(Control<QLineEdit>(planner, "txtSearch"), Qt::Key_Delete);
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        QVERIFY(ReadAll(StatePath()).contains("\nEdition = Resurrected\n"));
+        QVERIFY(ReadAll(StatePath()).contains("\n[Checked]\n(3) Flickering Flame\n"));
+
+        // A fresh planner: the remastered words, the new word checked.
+        planner = ShowPlanner(windows);
+        edition = Control<QComboBox>(planner, "cmbEdition");
+        list = Control<QTreeView>(planner, "lstResults");
+        QCOMPARE(edition->currentText(), u"Resurrected"_s);
+        QCOMPARE(planner->edition(), Edition::Resurrected);
+        QCOMPARE(list->model()->rowCount(), 99);
+        QCOMPARE(planner->currentState().Checked, QStringList{flame});
+        QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(),
+                 u"Together: Needs Nef, Pul, Vex"_s);
+
+        // The classic edition lacks it: not listed, still saved, and back with its edition.
+        Choose(edition, 0);
+        QCOMPARE(list->model()->rowCount(), 79);
+        QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(), QString());
+        QCOMPARE(planner->currentState().Checked, QStringList{flame});
+        QVERIFY(planner->close());
+        QTRY_VERIFY(planner.isNull());
+        QVERIFY(ReadAll(StatePath()).contains("\nEdition = Classic\n"));
+        QVERIFY(ReadAll(StatePath()).contains("\n[Checked]\n(3) Flickering Flame\n"));
+
+        planner = ShowPlanner(windows);
+        edition = Control<QComboBox>(planner, "cmbEdition");
+        QCOMPARE(edition->currentText(), u"Classic"_s);
+        Choose(edition, 1);
+        QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(),
+                 u"Together: Needs Nef, Pul, Vex"_s);
+        QCOMPARE(planner->checkedWords().size(), std::size_t(1));
     }
 
     // The counts, the search and the filters come back when the planner opens again.
@@ -661,6 +753,7 @@ private slots:
         QVERIFY(run("type"));
         QVERIFY(ReadAll(file).contains("\nJah = 3\n"));
         QVERIFY(ReadAll(file).contains("\nSearch = spirit\n"));
+        QVERIFY(ReadAll(file).contains("\nEdition = Resurrected\n"));
         QVERIFY(run("read"));
     }
 
@@ -691,6 +784,7 @@ private:
             TypeCount(planner, u"Jah"_s, u"3"_s);
             TypeCount(planner, u"Ber"_s, u"1"_s);
             TypeSearch(planner, u"spirit"_s);
+            Choose(Control<QComboBox>(planner, "cmbEdition"), 1);
             typedBeforeWritten = !QFile::exists(StatePath());
             Click(Button(front, "Command8"));
         });
@@ -709,6 +803,14 @@ private:
         QVERIFY(planner);
         QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(u"Jah=3 Ber=1"_s)));
         QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"spirit"_s);
+        QCOMPARE(Control<QComboBox>(planner, "cmbEdition")->currentText(), u"Resurrected"_s);
+        // The remastered words that the search finds.
+        WordFilter spirit;
+        spirit.Search = u"spirit"_s;
+        const std::size_t found =
+            PlannerRows(PlanAll(Counts(u"Jah=3 Ber=1"_s), Edition::Resurrected), spirit).size();
+        QVERIFY(found > PlannerRows(PlanAll(RuneCounts{}), spirit).size());
+        QCOMPARE(Control<QTreeView>(planner, "lstResults")->model()->rowCount(), int(found));
         QVERIFY(Notice(planner)->isHidden());
     }
 };

@@ -6,8 +6,8 @@
 // window is destroyed; every catalogue text shows its opening content, the exact catalogue text
 // of what was chosen last, or what the user typed into it since; nothing that must stay hidden is
 // visible; the rune planner's list (in the order its header shows), text, bases and "together"
-// line are what the catalogue makes of the counts, search, filters and checks it shows, and a
-// fresh or cleared planner owns no runes and checks no word.
+// line are what the catalogue makes of the counts, search, filters, edition and checks it shows,
+// and a fresh or cleared planner owns no runes and checks no word.
 //
 //   STRESS_ACTIONS  actions per seed (20000 when not set)
 //   STRESS_SEED     a seed, or seeds separated by commas (1 when not set)
@@ -22,6 +22,7 @@
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
 #include "planner/modBases.h"
+#include "planner/modEditions.h"
 #include "planner/modPlanner.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
@@ -804,7 +805,7 @@ bool Session::usePlanner()
         const QModelIndexList rows = list->selectionModel()->selectedRows();
         return rows.isEmpty() ? QString() : rows.first().data().toString();
     };
-    switch (pick(11)) {
+    switch (pick(12)) {
     case 0:
     case 1: {
         // A count typed over: digits mostly, now and then a letter or a number past 99. The
@@ -844,8 +845,9 @@ bool Session::usePlanner()
         return true;
     }
     case 3: {
-        // Up or Down in one of the two drop-down boxes.
-        auto *box = Control<QComboBox>(planner, pick(2) ? "cmbKind" : "cmbSockets");
+        // Up or Down in one of the drop-down boxes: the kind, the sockets or the edition.
+        static const char *const boxes[] = {"cmbKind", "cmbSockets", "cmbEdition"};
+        auto *box = Control<QComboBox>(planner, boxes[pick(int(std::size(boxes)))]);
         const int key = pick(2) ? Qt::Key_Down : Qt::Key_Up;
         note(u"key %1 in %2"_s.arg(KeyName(key), box->objectName()));
         box->setFocus(Qt::TabFocusReason);
@@ -941,6 +943,16 @@ bool Session::usePlanner()
         note(u"click the planner's tab %1"_s.arg(Quoted(bar->tabText(tab))));
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         ++counts_[u"planner tabs clicked"_s];
+        return true;
+    }
+    case 9: {
+        // The other edition chosen in its box with the keyboard.
+        auto *box = Control<QComboBox>(planner, "cmbEdition");
+        const int key = box->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up;
+        note(u"key %1 in cmbEdition"_s.arg(KeyName(key)));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key(key));
+        ++counts_[u"planner editions switched"_s];
         return true;
     }
     default: {
@@ -1295,7 +1307,9 @@ bool Session::checkPlanner(QString *failure)
     auto *info = Control<QTextEdit>(planner, "txtInfo");
     auto *bases = Control<QTreeView>(planner, "lstBases");
     auto *together = Control<QLabel>(planner, "lblTogether");
-    if (!search || !kind || !sockets || !level || !list || !tabs || !info || !bases || !together) {
+    auto *editionBox = Control<QComboBox>(planner, "cmbEdition");
+    if (!search || !kind || !sockets || !level || !list || !tabs || !info || !bases || !together ||
+        !editionBox) {
         *failure = u"a control of the planner is missing"_s;
         return false;
     }
@@ -1326,15 +1340,28 @@ bool Session::checkPlanner(QString *failure)
                     model->index(row, 1).data().toString() + u" | "_s +
                     model->index(row, 2).data().toString();
     }
+    // The edition its box shows: its words, each with its ladder mark.
+    const Edition edition = editionBox->currentData().value<Edition>();
+    if (editionBox->currentText() != EditionName(edition)) {
+        *failure = u"the planner's edition box shows %1"_s.arg(Quoted(editionBox->currentText()));
+        return false;
+    }
     const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
     const QAbstractItemModel *words = proxy ? proxy->sourceModel() : model;
     std::vector<const RuneWordRecord *> checked;
     for (int row = 0; row < words->rowCount(); ++row) {
         const QModelIndex at = words->index(row, 0);
+        const RuneWordRecord *record = FindInEdition(edition, at.data().toString());
+        if (!record || at.data(Qt::ToolTipRole).toString() != LadderMarkText(*record)) {
+            *failure = u"the planner lists %1 with the mark %2 in the %3 edition"_s.arg(
+                Quoted(at.data().toString()), Quoted(at.data(Qt::ToolTipRole).toString()),
+                EditionName(edition));
+            return false;
+        }
         if (at.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-            checked.push_back(FindByLabel(at.data().toString()));
+            checked.push_back(record);
     }
-    if (words->rowCount() != int(AllRuneWords().size())) {
+    if (words->rowCount() != int(EditionRuneWords(edition).size())) {
         *failure = u"the planner's list holds %1 words"_s.arg(words->rowCount());
         return false;
     }
@@ -1371,7 +1398,7 @@ bool Session::checkPlanner(QString *failure)
     filter.Kind = kinds.value(kind->currentText(), WordKind::All);
     filter.Sockets = sockets->currentText().toInt();
     filter.MaxLevel = level->value(); // "Any" is 0
-    const std::vector<WordPlan> plans = PlanAll(owned);
+    const std::vector<WordPlan> plans = PlanAll(owned, edition);
     std::vector<int> places = PlannerRows(plans, filter);
     const auto name = [&plans](int place) {
         const QString &label = plans[std::size_t(place)].Word->Label;
@@ -1424,7 +1451,7 @@ bool Session::checkPlanner(QString *failure)
         for (const WordPlan &plan : plans) {
             if (plan.Word->Label == chosen.first().data().toString()) {
                 text = CrlfToLf(InfoText(*plan.Word) + PlanDetailText(plan));
-                for (const BaseFit &fit : BasesFor(*plan.Word))
+                for (const BaseFit &fit : BasesFor(*plan.Word, edition))
                     baseNames << fit.Base->Name + u" | "_s + QString::number(fit.FromItemLevel);
             }
         }
