@@ -77,9 +77,10 @@ QComboBox *MakeChoice(QWidget *parent, const char *name,
 
 // A list of rows and columns as the planner shows them: whole rows chosen one at a time, every
 // text whole (the columns take their texts' widths and the list scrolls sideways).
-QTreeView *MakeTable(QTreeView *view, const char *name, const QString &accessibleName)
+template <class View>
+View *MakeTable(QWidget *parent, const char *name, QRect twips, const QString &accessibleName)
 {
-    view->setObjectName(QLatin1String(name));
+    auto *view = Place<View>(parent, name, twips, accessibleName);
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
     view->setAllColumnsShowFocus(true);
@@ -90,7 +91,6 @@ QTreeView *MakeTable(QTreeView *view, const char *name, const QString &accessibl
     view->header()->setStretchLastSection(false);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->setAccessibleName(accessibleName);
     return view;
 }
 
@@ -487,9 +487,8 @@ frmPlanner::frmPlanner()
     setWindowIcon(BookIcon());
 
     // The runes owned: six to a row in rune order, each its picture, its name and its count.
-    auto *runesFrame = new QGroupBox(u"Runes You Own"_s, this);
-    runesFrame->setObjectName(u"fraRunes"_s);
-    runesFrame->setGeometry(TwipRect(120, 120, 11940, 3660));
+    auto *runesFrame = Place<QGroupBox>(this, "fraRunes", TwipRect(120, 120, 11940, 3660));
+    runesFrame->setTitle(u"Runes You Own"_s);
     for (const RuneEntry &rune : AllRunes()) {
         const int left = 120 + 1950 * ((rune.Number - 1) % 6);
         const int top = 300 + 540 * ((rune.Number - 1) / 6);
@@ -504,18 +503,14 @@ frmPlanner::frmPlanner()
         auto *name = new Label(runesFrame, ("lblRune" + number).constData(), rune.Name,
                                TwipRect(left + 480, top + 75, 630, 270));
 
-        auto *count = new CountBox(runesFrame);
-        count->setObjectName(QLatin1String("spnRune" + number));
-        count->setGeometry(TwipRect(left + 1140, top + 45, 720, 330));
-        count->setAccessibleName(rune.Name + u" runes owned"_s);
+        auto *count = Place<CountBox>(runesFrame, ("spnRune" + number).constData(),
+                                      TwipRect(left + 1140, top + 45, 720, 330),
+                                      rune.Name + u" runes owned"_s);
         name->setBuddy(count);
         connect(count, &QSpinBox::valueChanged, this, &frmPlanner::countsChanged);
         runeCounts[std::size_t(rune.Number - 1)] = count;
     }
-    clearButton = new QPushButton(u"Clear"_s, runesFrame);
-    clearButton->setObjectName(u"cmdClear"_s);
-    clearButton->setGeometry(TwipRect(5970, 3000, 1200, 375));
-    clearButton->setAutoDefault(true);
+    clearButton = PushButton(runesFrame, "cmdClear", u"Clear"_s, TwipRect(5970, 3000, 1200, 375));
     connect(clearButton, &QPushButton::clicked, this, &frmPlanner::clearCounts);
 
     // What became of the saved runes, in the free cells of the last row; hidden when all is well.
@@ -526,11 +521,9 @@ frmPlanner::frmPlanner()
 
     // Finding words: every word typed, the kind of item, the sockets and the level.
     new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
-    searchBox = new QLineEdit(this);
-    searchBox->setObjectName(u"txtSearch"_s);
-    searchBox->setGeometry(TwipRect(840, 3900, 3300, 315));
+    searchBox =
+        Place<QLineEdit>(this, "txtSearch", TwipRect(840, 3900, 3300, 315), u"Search rune words"_s);
     searchBox->setPlaceholderText(u"Name, runes, effects, bases"_s);
-    searchBox->setAccessibleName(u"Search rune words"_s);
     searchBox->installEventFilter(this);
     connect(searchBox, &QLineEdit::textChanged, this, &frmPlanner::filterChanged);
 
@@ -562,19 +555,17 @@ frmPlanner::frmPlanner()
     connect(socketsBox, &QComboBox::currentIndexChanged, this, &frmPlanner::filterChanged);
     auto *levelLabel =
         new Label(this, "lblLevel", u"Up to level:"_s, TwipRect(4380, 4380, 1140, 255));
-    levelBox = new QSpinBox(this);
-    levelBox->setObjectName(u"spnLevel"_s);
-    levelBox->setGeometry(TwipRect(5520, 4320, 1080, 315));
+    levelBox = Place<QSpinBox>(this, "spnLevel", TwipRect(5520, 4320, 1080, 315),
+                               u"Up to required level"_s);
     levelBox->setRange(0, 99);
     levelBox->setSpecialValueText(u"Any"_s);
-    levelBox->setAccessibleName(u"Up to required level"_s);
     levelLabel->setBuddy(levelBox);
     connect(levelBox, &QSpinBox::valueChanged, this, &frmPlanner::filterChanged);
 
     // The words, with their levels and what the owned runes make of each; checked words are
     // planned together below the list.
-    resultList = MakeTable(new WordList(this), "lstResults", u"Rune words"_s);
-    resultList->setGeometry(TwipRect(120, 4740, 6480, 2760));
+    resultList =
+        MakeTable<WordList>(this, "lstResults", TwipRect(120, 4740, 6480, 2760), u"Rune words"_s);
     plans = new PlanTable(this, PlanAll(ownedRunes(), listed_));
     plans->onChecks = [this] { checksChanged(); };
     shownPlans = new PlanFilter(this, plans);
@@ -584,24 +575,21 @@ frmPlanner::frmPlanner()
     connect(resultList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmPlanner::showChosenWord);
 
-    togetherLabel = new QLabel(this);
-    togetherLabel->setObjectName(u"lblTogether"_s);
-    togetherLabel->setGeometry(TwipRect(120, 7560, 11940, 510));
+    togetherLabel = Place<QLabel>(this, "lblTogether", TwipRect(120, 7560, 11940, 510),
+                                  u"The checked words together"_s);
     togetherLabel->setWordWrap(true);
     togetherLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    togetherLabel->setAccessibleName(u"The checked words together"_s);
 
     // The chosen word: its text as the rune word window shows it, then what to do; and the
     // bases that can carry it.
-    detailTabs = new QTabWidget(this);
-    detailTabs->setObjectName(u"tabDetail"_s);
-    detailTabs->setGeometry(TwipRect(6720, 3900, 5340, 3600));
+    detailTabs = Place<QTabWidget>(this, "tabDetail", TwipRect(6720, 3900, 5340, 3600));
     wordInfo = CentredTextBox(detailTabs, "txtInfo", TwipRect(0, 0, 5340, 3240),
                               u"Chosen rune word and what to do"_s);
     wordInfo->setReadOnly(true);
     detailTabs->addTab(wordInfo, u"Effects"_s);
+    // Placed by the tab widget.
     basesList =
-        MakeTable(new QTreeView(detailTabs), "lstBases", u"Bases for the chosen rune word"_s);
+        MakeTable<QTreeView>(detailTabs, "lstBases", QRect(), u"Bases for the chosen rune word"_s);
     bases = new BaseTable(this);
     basesList->setModel(bases);
     basesList->header()->setSectionResizeMode(QHeaderView::Fixed);
