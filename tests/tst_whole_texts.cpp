@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -414,7 +415,8 @@ QList<State> StatesOf(const QString &window)
                      list->scrollTo(first);
                      ClickAt(list->viewport(), list->visualRect(first).center());
                      auto *tabs = Control<QTabWidget>(planner, "tabDetail");
-                     tabs->setCurrentIndex(1);
+                     ClickAt(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+                     QCOMPARE(tabs->currentWidget()->objectName(), u"lstBases"_s);
                      look(first.data().toString());
                  }}};
     }
