@@ -25,18 +25,20 @@ const QString kFilters = u"Filters"_s;
 const QString kChecked = u"Checked"_s;
 
 // A line as a problem names it: whole, or its start when it is long.
-QString Quoted(const QString &line)
+QString Quoted(QStringView line)
 {
     constexpr int kShown = 40;
-    return u'"' + (line.size() > kShown ? line.left(kShown) + u"…"_s : line) + u'"';
+    const QString shown =
+        line.size() > kShown ? line.first(kShown).toString() + u"…"_s : line.toString();
+    return u'"' + shown + u'"';
 }
 
-QString Problem(int line, const QString &text, const QString &what)
+QString Problem(int line, QStringView text, const QString &what)
 {
     return u"Line %1: %2 %3."_s.arg(line).arg(Quoted(text), what);
 }
 
-int RuneByName(const QString &name)
+int RuneByName(QStringView name)
 {
     for (const RuneEntry &rune : AllRunes()) {
         if (rune.Name.compare(name, Qt::CaseInsensitive) == 0)
@@ -139,7 +141,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         else
             ++reading.MoreProblems;
     };
-    const auto reportLine = [&report](int number, const QString &line, const QString &what) {
+    const auto reportLine = [&report](int number, QStringView line, const QString &what) {
         report([&] { return Problem(number, line, what); });
     };
 
@@ -154,15 +156,16 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         return reading;
     }
 
-    QStringList lines = text.split(u'\n');
+    // The lines are looked at where they stand in the text; only what is kept is copied.
     // Every line the planner writes ends with a line end: text after the last one is the start
     // of a line that was cut short, and its value may be too.
-    const QString cut = lines.takeLast();
     QString section;
-    QSet<QString> checked;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const int number = int(index + 1);
-        const QString line = lines[index].trimmed();
+    QSet<QStringView> checked;
+    int number = 0;
+    qsizetype start = 0;
+    for (qsizetype end; (end = text.indexOf(u'\n', start)) >= 0; start = end + 1) {
+        ++number;
+        const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
         // A line end of its own, inside a line: the line could not be written back as it stands.
@@ -171,7 +174,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             continue;
         }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed();
+            section = line.sliced(1, line.size() - 2).trimmed().toString();
             for (const QString &known : {kRunes, kFilters, kChecked}) {
                 if (section.compare(known, Qt::CaseInsensitive) == 0)
                     section = known;
@@ -183,17 +186,17 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             continue;
         }
         if (section == kChecked) {
-            if (!checked.contains(line)) {
-                checked.insert(line);
-                state.Checked << line;
-            }
+            const qsizetype before = checked.size();
+            checked.insert(line);
+            if (checked.size() > before)
+                state.Checked << line.toString();
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        const QString key = equals < 0 ? QString() : line.left(equals).trimmed();
-        const QString value = equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+        const QStringView key = equals < 0 ? QStringView() : line.first(equals).trimmed();
+        const QStringView value = equals < 0 ? QStringView() : line.sliced(equals + 1).trimmed();
         if (section != kRunes && section != kFilters) {
-            state.Kept.push_back({section, line});
+            state.Kept.push_back({section, line.toString()});
             continue;
         }
         if (key.isEmpty()) {
@@ -213,11 +216,11 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         }
         // The filters.
         if (key.compare(u"Search"_s, Qt::CaseInsensitive) == 0) {
-            state.Search = value;
+            state.Search = value.toString();
         } else if (key.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
             const auto kind = std::find_if(
                 PlannerKinds().begin(), PlannerKinds().end(),
-                [&value](const QString &k) { return k.compare(value, Qt::CaseInsensitive) == 0; });
+                [value](const QString &k) { return k.compare(value, Qt::CaseInsensitive) == 0; });
             if (kind != PlannerKinds().end())
                 state.Kind = *kind;
             else
@@ -246,11 +249,11 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             else
                 reportLine(number, line, u"is not Any or a level from 1 to 99"_s);
         } else {
-            state.Kept.push_back({section, line});
+            state.Kept.push_back({section, line.toString()});
         }
     }
-    if (!cut.trimmed().isEmpty())
-        reportLine(int(lines.size() + 1), cut.trimmed(), u"is cut short"_s);
+    if (const QStringView cut = QStringView(text).sliced(start).trimmed(); !cut.isEmpty())
+        reportLine(number + 1, cut, u"is cut short"_s);
     // In the order they are written: the filters' among the filters, then the other sections'.
     std::stable_partition(state.Kept.begin(), state.Kept.end(),
                           [](const auto &kept) { return kept.first == kFilters; });
