@@ -115,6 +115,7 @@ int main(int argc, char *argv[])
 
     Bench::PaintWatch first({u"frmFront"_s}, [&] {
         Bench::Report("frame_ns", Bench::MonotonicNs());
+        Bench::Report("frame_cpu_ns", Bench::ProcessCpuNs());
         Bench::Report("frame_hwm_kib", Bench::PeakResidentKiB());
         Bench::ExitIfAsked("--exit-at-frame");
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
