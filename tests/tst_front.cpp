@@ -84,6 +84,9 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 32); // 24 pt
         QVERIFY(title->font().bold());
         QCOMPARE(panel->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
+        // The panel's title is bold; its buttons keep the window's face.
+        QCOMPARE(panel->font(), MsSansSerif(12, true));
+        QCOMPARE(Control<QPushButton>(front, "Command3")->font(), MsSansSerif(12));
     }
 
     void panelButtonsInTheirPlaces()
