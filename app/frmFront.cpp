@@ -83,7 +83,6 @@ frmFront::frmFront(Windows::Registry &windows)
     panel = new QGroupBox(u"Encycopedia"_s, this);
     panel->setObjectName(u"frmRemote"_s);
     panel->setGeometry(TwipRect(8040, 2880, kPanelWidthTw, 3735));
-    panel->setFont(MsSansSerif(12, true));
     // The panel keeps the desktop's own colours, not the window's black.
     QPalette desktop = QApplication::palette(panel);
     desktop.setResolveMask(~QPalette::ResolveMask(0));
@@ -142,6 +141,9 @@ frmFront::frmFront(Windows::Registry &windows)
 
 void frmFront::LayoutStep()
 {
+    // The panel's bold title face is given now that it shows: set in the constructor, the group
+    // box would load the face at once, for a panel still hidden, before the first frame.
+    panel->setFont(MsSansSerif(12, true));
     // The outer size as it is when the step runs: the window is maximised, so this is the
     // screen's size. The window has no border, so its outer size is its own size; the frame a
     // window manager reports can still be a placeholder at this moment.

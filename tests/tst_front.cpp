@@ -89,6 +89,9 @@ private slots:
         QCOMPARE(title->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000,
                                           std::max(Twips(500), title->fontMetrics().height())));
         QCOMPARE(panel->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
+        // The panel's title is bold; its buttons keep the window's face.
+        QCOMPARE(panel->font(), MsSansSerif(12, true));
+        QCOMPARE(Control<QPushButton>(front, "Command3")->font(), MsSansSerif(12));
     }
 
     void panelButtonsInTheirPlaces()
