@@ -14,6 +14,12 @@ bool dialogsOverFront = false;
 
 QByteArray Choose(const QProcessEnvironment &environment)
 {
+#ifdef Q_OS_WIN
+    // Windows has one desktop platform, the toolkit's default; a DISPLAY there (Wine passes the X
+    // server's through) names no platform the program could run on.
+    Q_UNUSED(environment);
+    return {};
+#else
     if (!environment.value(u"QT_QPA_PLATFORM"_s).isEmpty())
         return {};
     if (environment.value(u"DISPLAY"_s).isEmpty())
@@ -22,6 +28,7 @@ QByteArray Choose(const QProcessEnvironment &environment)
     if (!environment.value(u"WAYLAND_DISPLAY"_s).isEmpty())
         return "xcb;wayland";
     return "xcb";
+#endif
 }
 
 bool NeedsDialogsOverFront(QStringView platformName)

@@ -82,6 +82,11 @@ private slots:
         set(u"QT_QPA_PLATFORM"_s, platform);
         set(u"DISPLAY"_s, display);
         set(u"WAYLAND_DISPLAY"_s, wayland);
+#ifdef Q_OS_WIN
+        // Windows has its own platform alone: a DISPLAY (Wine passes the X server's through)
+        // chooses nothing.
+        chosen.clear();
+#endif
         QCOMPARE(Platform::Choose(environment), chosen);
     }
 
