@@ -13,9 +13,9 @@ int main(int argc, char *argv[])
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
-    Platform::SetDialogsOverFront(Platform::NeedsDialogsOverFront(QGuiApplication::platformName()));
     SetUpApplication();
     Windows::Registry windows;
+    windows.SetDialogsOverFront(Platform::NeedsDialogsOverFront(QGuiApplication::platformName()));
     windows.Show<frmFront>();
     const int status = QApplication::exec();
     windows.UnloadAll();
