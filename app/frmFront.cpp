@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -161,6 +163,10 @@ void frmFront::layOut(QSize size)
     QFont titleFont = title->font();
     titleFont.setPixelSize(MsSerif(24, true).pixelSize());
     title->setFont(titleFont);
+    // 500 twips held the bitmap face the title was drawn in; the face that stands in for it
+    // needs a few pixels more, or the descenders of "y" and "p" are cut off. The label reaches
+    // down to the face's line height: the text keeps its place, centred below the middle.
+    title->resize(title->width(), std::max(title->height(), title->fontMetrics().height()));
     panel->move(Twips(w - static_cast<float>(kPanelWidthTw)), panel->y());
     panel->move(panel->x(), 0);
     panel->setVisible(true);

@@ -339,11 +339,17 @@ int main(int argc, char *argv[])
             const bool planner = f[1].startsWith(QLatin1String("PlanAll")) ||
                                  f[1].startsWith(QLatin1String("PlannerRows")) ||
                                  f[1] == QLatin1String("BasesFor");
+            // The planner's saved state at its size limit, read from the disk: under 50 ms.
+            const bool state = f[1] == QLatin1String("ReadPlannerState/limit");
             builders << u"| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |"_s.arg(
                 f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
                 QString::number(perText / 1e3, 'f', 2) + u" µs"_s,
-                planner ? u"median < 1 ms"_s : QString(),
-                planner ? goal(f[4].toDouble() < 1e6) : QString());
+                planner ? u"median < 1 ms"_s
+                : state ? u"median < 50 ms"_s
+                        : QString(),
+                planner ? goal(f[4].toDouble() < 1e6)
+                : state ? goal(f[4].toDouble() < 50e6)
+                        : QString());
         } else if (f.value(0) == QLatin1String("note") &&
                    f.value(1) == QLatin1String("longest_word")) {
             longest = line.section(QLatin1Char(' '), 2);
