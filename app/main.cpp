@@ -22,7 +22,6 @@ int main(int argc, char *argv[])
         !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
-    Platform::SetDialogsOverFront(Platform::NeedsDialogsOverFront(QGuiApplication::platformName()));
     SetUpApplication();
     // The answers are printed here rather than by the parser, which shows them in a message box
     // on Windows when it sees no console, even where the output goes to a pipe.
@@ -44,6 +43,7 @@ int main(int argc, char *argv[])
     }
     Console::Release();
     Windows::Registry windows;
+    windows.SetDialogsOverFront(Platform::NeedsDialogsOverFront(QGuiApplication::platformName()));
     windows.Show<frmFront>();
     const int status = QApplication::exec();
     windows.UnloadAll();

@@ -6,11 +6,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace Platform {
-namespace {
-
-bool dialogsOverFront = false;
-
-} // namespace
 
 QByteArray Choose(const QProcessEnvironment &environment)
 {
@@ -36,10 +31,6 @@ bool NeedsDialogsOverFront(QStringView platformName)
     // "wayland", or one of its variants ("wayland-egl", ...).
     return platformName.startsWith(u"wayland");
 }
-
-bool DialogsOverFront() { return dialogsOverFront; }
-
-void SetDialogsOverFront(bool on) { dialogsOverFront = on; }
 
 void MakeDialogOfFront(QWidget *window, QWidget *front)
 {

@@ -22,11 +22,6 @@ QByteArray Choose(const QProcessEnvironment &environment);
 // it: on Wayland natively, whose compositors ignore a window's request to be raised.
 bool NeedsDialogsOverFront(QStringView platformName);
 
-// Whether the windows opened over the front screen are made its transient dialogs; set once,
-// by main(), from the platform the program runs on. Off by default.
-bool DialogsOverFront();
-void SetDialogsOverFront(bool on);
-
 // Makes a window a transient dialog of the front screen: the front screen is its parent, the
 // compositor keeps it above it, and its title bar and border stay as the window set them. Call
 // it once the window is made, before it is first shown.
