@@ -160,7 +160,10 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
     // Every line the planner writes ends with a line end: text after the last one is the start
     // of a line that was cut short, and its value may be too.
     QString section;
+    // Room for every line from the start: a file of the largest size holds tens of thousands of
+    // checked words, and growing the set step by step would hash each of them again.
     QSet<QStringView> checked;
+    checked.reserve(text.count(u'\n'));
     int number = 0;
     qsizetype start = 0;
     for (qsizetype end; (end = text.indexOf(u'\n', start)) >= 0; start = end + 1) {
