@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/frmFront.h"
 #include "app/platform.h"
 #include "app/windows.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Counting runes in save files, the help and the version need no display: they run before
+    // any window system is touched.
+    if (CommandLine::Wanted(argc, argv))
+        return CommandLine::Run(argc, argv);
     // Before the application is made: it loads its platform as it starts.
     if (const QByteArray platform = Platform::Choose(QProcessEnvironment::systemEnvironment());
         !platform.isEmpty())
