@@ -77,26 +77,26 @@ void AddSteamLibrary(QStringList &folders, const QString &library)
 
 // Every drive_c under the home folder to the given depth, breadth first, through at most so many
 // folders. Returns whether it stopped at that bound.
-bool FindDriveCs(const QString &home, QStringList &driveCs)
+bool FindDriveCs(const QString &home, SaveSearchBounds bounds, QStringList &driveCs)
 {
     std::deque<std::pair<QString, int>> queue{{home, 0}};
     int visited = 0;
     while (!queue.empty()) {
         const auto [folder, depth] = queue.front();
         queue.pop_front();
-        if (++visited > SaveSearchFolders)
+        if (++visited > bounds.Folders)
             return true;
         for (const QString &sub : Subfolders(folder)) {
             if (QFileInfo(sub).fileName() == u"drive_c"_s)
                 driveCs << sub;
-            else if (depth + 1 < SaveSearchDepth)
+            else if (depth + 1 < bounds.Depth)
                 queue.emplace_back(sub, depth + 1);
         }
     }
     return false;
 }
 
-void SearchLinux(const QString &home, SaveSearch &search)
+void SearchLinux(const QString &home, SaveSearchBounds bounds, SaveSearch &search)
 {
     // Steam's own folders first, and the libraries they name.
     QStringList libraries;
@@ -124,7 +124,7 @@ void SearchLinux(const QString &home, SaveSearch &search)
         AddSteamLibrary(search.Folders, library);
     // Plain Wine, Lutris, Bottles and any other prefix under the home folder.
     QStringList driveCs;
-    search.Bounded = FindDriveCs(home, driveCs);
+    search.Bounded = FindDriveCs(home, bounds, driveCs);
     for (const QString &driveC : driveCs)
         AddDriveC(search.Folders, driveC);
 }
@@ -175,13 +175,14 @@ SaveSystem ThisSystem()
 #endif
 }
 
-SaveSearch SearchSavePlaces(const QString &home, SaveSystem system, const QStringList &added)
+SaveSearch SearchSavePlaces(const QString &home, SaveSystem system, const QStringList &added,
+                            SaveSearchBounds bounds)
 {
     SaveSearch search;
     if (system == SaveSystem::Windows)
         SearchWindows(home, search);
     else
-        SearchLinux(home, search);
+        SearchLinux(home, bounds, search);
     for (const QString &folder : added) {
         if (QFileInfo(folder).isDir())
             AddOnce(search.Folders, folder);
@@ -393,7 +394,8 @@ void SaveCatalogue::ReadFiles(const QStringList &files)
     }
 }
 
-SaveWatcher::SaveWatcher(QObject *parent) : QObject(parent)
+SaveWatcher::SaveWatcher(QObject *parent, std::function<SaveFile(const QString &)> read)
+    : QObject(parent), m_read(std::move(read))
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(SettleMs);
@@ -448,7 +450,7 @@ void SaveWatcher::ReadAll()
     std::vector<SaveEntry> entries;
     bool again = false;
     for (const QString &path : std::as_const(m_paths)) {
-        SaveFile file = ReadSaveFile(path);
+        SaveFile file = m_read(path);
         again = again || MayBeBeingWritten(file.Refusal);
         entries.push_back({path, std::move(file), true});
     }
@@ -467,7 +469,7 @@ void SaveWatcher::Retry()
     m_pending.clear();
     for (SaveEntry &entry : entries) {
         if (MayBeBeingWritten(entry.File.Refusal))
-            entry.File = ReadSaveFile(entry.Path);
+            entry.File = m_read(entry.Path);
     }
     WatchAgain();
     emit Read(entries);

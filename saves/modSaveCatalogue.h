@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,9 +35,12 @@ struct SaveSearch {
     bool Bounded = false; // the search of the home folder stopped at its bound before its end
 };
 
-// How far the search of the home folder for Wine prefixes goes: folders deep, and folders in all.
-constexpr int SaveSearchDepth = 5;
-constexpr int SaveSearchFolders = 20000;
+// How far the search of the home folder for Wine prefixes goes: a drive_c at most so many folders
+// below the home folder, and so many folders looked into in all.
+struct SaveSearchBounds {
+    int Depth = 5;
+    int Folders = 20000;
+};
 
 // The folders where the game keeps its save files, under the home folder of the system, and the
 // added folders after them:
@@ -45,9 +49,9 @@ constexpr int SaveSearchFolders = 20000;
 // - Linux: the same folders inside Wine prefixes: Steam's (~/.local/share/Steam, ~/.steam/steam,
 //   Flatpak Steam's ~/.var/app/com.valvesoftware.Steam/.local/share/Steam, and the other Steam
 //   library folders its libraryfolders.vdf names), every steamapps/compatdata/<number>/pfx, and
-//   every drive_c under the home folder to SaveSearchDepth folders deep (~/.wine, Lutris',
-//   Bottles' prefixes), the search going through at most SaveSearchFolders folders.
-SaveSearch SearchSavePlaces(const QString &home, SaveSystem system, const QStringList &added = {});
+//   every drive_c under the home folder within the bounds (~/.wine, Lutris', Bottles' prefixes).
+SaveSearch SearchSavePlaces(const QString &home, SaveSystem system, const QStringList &added = {},
+                            SaveSearchBounds bounds = {});
 
 // The library folders a Steam libraryfolders.vdf names ("path" "/mnt/games/SteamLibrary"),
 // as written, unescaped; nothing for text that is not such a file.
@@ -133,7 +137,9 @@ public:
     static constexpr int SettleMs = 250;
     static constexpr int RetryMs = 500;
 
-    explicit SaveWatcher(QObject *parent = nullptr);
+    // Reads the files with `read` (the bounded reader and ReadSave, unless a test gives another).
+    explicit SaveWatcher(QObject *parent = nullptr,
+                         std::function<SaveFile(const QString &)> read = ReadSaveFile);
 
     // Watches these files from now on; no files, no watching.
     void Watch(const QStringList &paths);
@@ -149,6 +155,7 @@ private:
     void Retry();
     void WatchAgain();
 
+    std::function<SaveFile(const QString &)> m_read;
     QStringList m_paths;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;

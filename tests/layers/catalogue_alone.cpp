@@ -20,6 +20,8 @@
 #include "upgrade/modUp.h"
 #elif defined(BOOK_PLANNER)
 #include "planner/modPlanner.h"
+#elif defined(BOOK_SAVES)
+#include "saves/modSaveFile.h"
 #endif
 
 #include <link.h>
@@ -67,6 +69,10 @@ QString OneAnswer()
     return ExamplePair().StatsPost;
 #elif defined(BOOK_PLANNER)
     return PlanDetailText(PlanAll(RuneCounts{}).front());
+#elif defined(BOOK_SAVES)
+    return BuiltInSaveTables(SaveTableSet::Classic114).Error.isEmpty()
+               ? ReadSave(QByteArrayLiteral("JM")).Reason
+               : QString();
 #endif
 }
 

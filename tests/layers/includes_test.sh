@@ -11,7 +11,7 @@ IFS=':' read -r -a core_folders <<<"${2:-}"
 for folder in "${core_folders[@]}"; do
     [[ $folder == */QtCore ]] && [ -f "$folder/QString" ] && core_headers=$folder
 done
-books=(runes runewords gems mercs cube upgrade planner)
+books=(runes runewords gems mercs cube upgrade planner saves)
 failures=0
 fail() {
     echo "FAIL $*"
@@ -58,7 +58,9 @@ for book in "${books[@]}"; do
     while IFS= read -r line; do
         included=${line#*: }
         file=${included##*/}
-        if [[ $included != */* ]] || [[ $file != mod* ]]; then
+        if [ "$included" = base/boundedfile.h ]; then
+            continue
+        elif [[ $included != */* ]] || [[ $file != mod* ]]; then
             fail "$book/'s catalogue uses more than catalogues: $line"
         fi
     done < <(own_includes "${catalogue[@]}")
