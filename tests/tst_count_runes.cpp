@@ -118,8 +118,9 @@ void TestCountRunes::filesAndFolders()
         Counts(u"saves/MfBowzon.d2s"_s, {{3, 1}, {6, 1}, {12, 1}, {18, 1}}),
         Counts(u"saves/Rose.d2s"_s, {{7, 1}, {8, 1}, {9, 1}}),
         Counts(u"saves/simple.d2x"_s, {}),
-        Counts(u"Total"_s, {{3, 2}, {6, 2}, {7, 4}, {8, 2}, {9, 5}, {11, 1}, {12, 1}, {13, 1},
-                             {14, 1}, {18, 1}}),
+        Counts(
+            u"Total"_s,
+            {{3, 2}, {6, 2}, {7, 4}, {8, 2}, {9, 5}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {18, 1}}),
     };
     QCOMPARE(run.Out, expected.join(u'\n') + u'\n');
 }
@@ -129,15 +130,14 @@ void TestCountRunes::refusedFiles()
     // Each refused file on standard error with its reason; the others counted; status 1.
     const Run run = Program({u"--count-runes"_s, u"bad"_s, u"missing.d2s"_s}, m_folder.path());
     QCOMPARE(run.Status, 1);
-    QCOMPARE(run.Out, QStringList({Header(), Counts(u"bad/Fire.d2s"_s, {}),
-                                   Counts(u"Total"_s, {})})
-                              .join(u'\n') +
-                          u'\n');
-    QCOMPARE(run.Err,
-             u"bad/Cut.d2s: The file is cut short.\n"
-             u"bad/Old.d2s: Saved by an older version of the game (1.09) than the program "
-             u"reads.\n"
-             u"missing.d2s: No such file.\n"_s);
+    QCOMPARE(
+        run.Out,
+        QStringList({Header(), Counts(u"bad/Fire.d2s"_s, {}), Counts(u"Total"_s, {})}).join(u'\n') +
+            u'\n');
+    QCOMPARE(run.Err, u"bad/Cut.d2s: The file is cut short.\n"
+                      u"bad/Old.d2s: Saved by an older version of the game (1.09) than the program "
+                      u"reads.\n"
+                      u"missing.d2s: No such file.\n"_s);
 }
 
 void TestCountRunes::usageErrors_data()
@@ -146,8 +146,8 @@ void TestCountRunes::usageErrors_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no path") << QStringList{u"--count-runes"_s}
                              << u"--count-runes needs at least one save file or folder."_s;
-    QTest::newRow("unknown option") << QStringList{u"--count-runes"_s, u"--all"_s, u"x.d2s"_s}
-                                    << u"Unknown option 'all'."_s;
+    QTest::newRow("unknown option")
+        << QStringList{u"--count-runes"_s, u"--all"_s, u"x.d2s"_s} << u"Unknown option 'all'."_s;
 }
 
 void TestCountRunes::usageErrors()

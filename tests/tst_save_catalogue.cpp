@@ -82,9 +82,9 @@ void TestSaveCatalogue::saveFilesInFolder()
         Write(folder.filePath(name), "x");
     QVERIFY(QDir(folder.path()).mkdir(u"folder.d2s"_s));
     QVERIFY(QFile::link(folder.filePath(u"a.d2s"_s), folder.filePath(u"link.d2s"_s)));
-    QCOMPARE(Relative(folder.path(), SaveFilesIn(folder.path())),
-             QStringList({u"B.D2S"_s, u"a.d2s"_s, u"c.d2i"_s, u"d.sss"_s, u"e.d2x"_s,
-                          u"link.d2s"_s}));
+    QCOMPARE(
+        Relative(folder.path(), SaveFilesIn(folder.path())),
+        QStringList({u"B.D2S"_s, u"a.d2s"_s, u"c.d2i"_s, u"d.sss"_s, u"e.d2x"_s, u"link.d2s"_s}));
     QVERIFY(SaveFilesIn(folder.filePath(u"none"_s)).isEmpty());
 }
 
@@ -111,14 +111,14 @@ void TestSaveCatalogue::searchLinux()
           "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.toUtf8() +
               "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.toUtf8() + "\"\n\t}\n}\n");
     // Flatpak Steam, with the classic game.
-    Write(home +
-              u"/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/"
-              u"2536520/pfx/drive_c/users/steamuser/Saved Games/Diablo II/Flat.d2s"_s,
+    Write(home + u"/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/"
+                 u"2536520/pfx/drive_c/users/steamuser/Saved Games/Diablo II/Flat.d2s"_s,
           "x");
     // Plain Wine with the classic game in its install folder, and a Lutris prefix.
     Write(home + u"/.wine/drive_c/users/me/Saved Games/Diablo II/Wine.d2s"_s, "x");
     Write(home + u"/.wine/drive_c/Program Files (x86)/Diablo II/Save/Old.d2s"_s, "x");
-    Write(home + u"/Games/diablo-ii/drive_c/users/me/Saved Games/Diablo II Resurrected/Lutris.d2s"_s,
+    Write(home +
+              u"/Games/diablo-ii/drive_c/users/me/Saved Games/Diablo II Resurrected/Lutris.d2s"_s,
           "x");
     // A prefix five folders down is found; one six folders down is not.
     Write(home + u"/a/b/c/d/drive_c/users/me/Saved Games/Diablo II/Deep.d2s"_s, "x");
@@ -229,8 +229,8 @@ void TestSaveCatalogue::catalogue()
     QCOMPARE(sum.Stashes, 0);
     QCOMPARE(sum.Refused, 0);
     QVERIFY(sum.Classic && !sum.Resurrected);
-    QCOMPARE(sum.Runes[2], 1 + 1); // Tir: Walter's and Merlina's
-    QCOMPARE(sum.Runes[6], 3 + 1); // Tal
+    QCOMPARE(sum.Runes[2], 1 + 1);        // Tir: Walter's and Merlina's
+    QCOMPARE(sum.Runes[6], 3 + 1);        // Tal
     QCOMPARE(sum.Gems[4 * 5 + 4], 3 + 3); // Perfect Ruby
 
     // An added folder: its files read, chosen, and looked in again by the next search.
@@ -319,11 +319,16 @@ void TestSaveCatalogue::watcherReadsReplacedFile()
     // And again: the watch was set again on the new file.
     Write(path, ReadData(u"d2ce/97/Scroll_Test.d2s"_s));
     QTRY_VERIFY_WITH_TIMEOUT(lastRunes(0) == 13, 2000);
-    // Written in place.
-    QFile inPlace(other);
-    QVERIFY(inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    inPlace.write(ReadData(u"d2ce/98/Rose.d2s"_s));
-    inPlace.close();
+    // Written in place: the replaced file (its watch is now the new file's), then the other.
+    // Any change reads every watched file, so each is written alone.
+    const auto writeInPlace = [](const QString &file, const QByteArray &bytes) {
+        QFile inPlace(file);
+        QVERIFY(inPlace.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        inPlace.write(bytes);
+    };
+    writeInPlace(path, ReadData(u"d2ce/96/Summon.d2s"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(lastRunes(0) == 5, 2000);
+    writeInPlace(other, ReadData(u"d2ce/98/Rose.d2s"_s));
     QTRY_VERIFY_WITH_TIMEOUT(lastRunes(1) == 3, 2000);
     // No files, no watching.
     watcher.Watch({});

@@ -532,6 +532,18 @@ void TestSaveReader::refusals_data()
     QTest::newRow("longer than recorded")
         << u"Walter.d2s"_s << longer << SaveRefusal::Damaged
         << u"The file is damaged (it is longer than it records)."_s;
+    QByteArray trailing = ReadData(u"d2ce/99/Fire.d2s"_s) + QByteArray(2, '\0');
+    SetLe32(trailing, 8, quint32(trailing.size()));
+    FixChecksum(trailing);
+    QTest::newRow("bytes after the last item")
+        << u"Fire.d2s"_s << trailing << SaveRefusal::Damaged
+        << u"The file is damaged (its items do not end where the file does)."_s;
+    QByteArray noStart = ReadData(u"d2ce/96/Walter.d2s"_s);
+    noStart[FindClassicItem(noStart, "r03 ")] = 'K';
+    FixChecksum(noStart);
+    QTest::newRow("a classic item without its JM")
+        << u"Walter.d2s"_s << noStart << SaveRefusal::Damaged
+        << u"The file is damaged (an item does not start where the game writes one)."_s;
     QByteArray newer = ReadData(u"d2ce/99/Fire.d2s"_s);
     SetLe32(newer, 4, 100);
     FixChecksum(newer);
