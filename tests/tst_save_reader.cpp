@@ -185,6 +185,19 @@ QStringList RealCharacterFiles()
     return files;
 }
 
+// A built file, also written to the folder SAVES_BUILT_FILES names, when it is set: the fuzz
+// target's seeds of the kinds no real file shows (fuzz/seeds/saves/).
+QByteArray Kept(const QString &name, const QByteArray &bytes)
+{
+    const QString folder = qEnvironmentVariable("SAVES_BUILT_FILES");
+    if (!folder.isEmpty()) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qWarning("cannot write %s", qPrintable(file.fileName()));
+    }
+    return bytes;
+}
+
 // Every count of a read file adds up, and a refused one counts nothing.
 void CheckWhole(const SaveFile &file)
 {
@@ -654,7 +667,8 @@ void TestSaveReader::version105Character()
     };
     for (const bool tail : {true, false}) {
         character.Tail = tail;
-        const SaveFile read = ReadSave(Build(character));
+        const SaveFile read =
+            ReadSave(Kept(tail ? u"built-105-tail.d2s"_s : u"built-105.d2s"_s, Build(character)));
         QCOMPARE(read.Reason, QString());
         QCOMPARE(read.Version, 105);
         QCOMPARE(read.Edition, SaveEdition::Resurrected);
@@ -712,7 +726,8 @@ void TestSaveReader::version105SharedStash()
                      {Simple("r07", 0, 5, 10, 10, 30), Simple("r10", 0, 5, 9, 9, 25),
                       Simple("r09", 0, 5, 0, 0, 0), Simple("gpr", 0, 5, 4, 0, 4)}) +
         StashSection(105, 2, {});
-    const SaveFile read = ReadSave(bytes, u"ModernSharedStashSoftCoreV2.d2i"_s);
+    const SaveFile read =
+        ReadSave(Kept(u"built-105-shared.d2i"_s, bytes), u"ModernSharedStashSoftCoreV2.d2i"_s);
     QCOMPARE(read.Reason, QString());
     QCOMPARE(read.Kind, SaveFileKind::SharedStash);
     QCOMPARE(read.Version, 105);
@@ -755,7 +770,7 @@ void TestSaveReader::sharedStash()
         StashSection(version, 0, {Simple("r12", 0, 5), Simple("r12", 0, 5, 1)}) +
         StashSection(version, 0, {Simple("gsw", 0, 5)}) +
         StashSection(version, 0, {helm, Simple("r33", 0, 5, 4, 4)});
-    const SaveFile read = ReadSave(bytes, name);
+    const SaveFile read = ReadSave(Kept(u"built-%1-shared.d2i"_s.arg(version), bytes), name);
     QCOMPARE(read.Reason, QString());
     QCOMPARE(read.Version, version);
     QCOMPARE(read.Hardcore, hardcore);
