@@ -187,9 +187,9 @@ struct ListPlace {
 // Walks the items of one file of one save version, counting the runes and gems.
 class Walker {
 public:
-    Walker(const QByteArray &bytes, int version, const SaveTables &tables)
-        : m_bytes(bytes), m_version(version), m_remastered(version >= 97),
-          m_version105(version >= 105), m_tables(tables)
+    Walker(int version, const SaveTables &tables)
+        : m_version(version), m_remastered(version >= 97), m_version105(version >= 105),
+          m_tables(tables)
     {
     }
 
@@ -480,7 +480,6 @@ private:
             m_gems[{item.Kind->Gem, *where}] += count;
     }
 
-    const QByteArray &m_bytes;
     int m_version;
     bool m_remastered;
     bool m_version105;
@@ -572,7 +571,7 @@ void ReadCharacter(const QByteArray &bytes, SaveFile &file)
     // A newly made character can be its header alone.
     if (bytes.size() == statsAt)
         return;
-    Walker walker(bytes, static_cast<int>(version), tables);
+    Walker walker(static_cast<int>(version), tables);
     BitReader bits(bytes, statsAt, bytes.size());
     walker.ReadStats(bits);
     bits.Expect("if");
@@ -627,7 +626,7 @@ void ReadSharedStash(const QByteArray &bytes, SaveFile &file)
                 Refuse(SaveRefusal::NotASaveFile);
             if (format > 2)
                 Refuse(SaveRefusal::NewerVersion);
-            walker.emplace(bytes, static_cast<int>(version), TablesOrRefuse(version));
+            walker.emplace(static_cast<int>(version), TablesOrRefuse(version));
             file.Version = static_cast<int>(version);
         } else if (int(version) != file.Version) {
             Refuse(SaveRefusal::Damaged, SectionMissing);
@@ -668,7 +667,7 @@ void ReadPlugYPages(const QByteArray &bytes, qsizetype at, SaveFile &file, SaveP
     file.Edition = SaveEdition::Classic;
     const quint32 pages = Le32(bytes, at);
     at += 4;
-    Walker walker(bytes, 96, TablesOrRefuse(96));
+    Walker walker(96, TablesOrRefuse(96));
     for (quint32 number = 1; number <= pages; ++number) {
         if (bytes.size() - at < 2)
             Refuse(SaveRefusal::CutShort);
@@ -676,19 +675,22 @@ void ReadPlugYPages(const QByteArray &bytes, qsizetype at, SaveFile &file, SaveP
             Refuse(SaveRefusal::Damaged, SectionMissing);
         at += 2;
         // Later PlugY versions put 32 bits of flags first: they are there unless the two bytes
-        // after the next 0 start the list.
-        const qsizetype zero = bytes.indexOf('\0', at);
-        if (zero < 0)
-            Refuse(SaveRefusal::CutShort);
+        // after the next 0 start the list. The flags and a name of at most 20 characters end
+        // within 25 bytes: nothing further is searched.
+        const auto zeroFrom = [&bytes](qsizetype from, qsizetype within) {
+            const QByteArrayView rest = QByteArrayView(bytes).sliced(std::min(from, bytes.size()));
+            const qsizetype zero = rest.first(std::min(within, rest.size())).indexOf('\0');
+            if (zero < 0)
+                Refuse(rest.size() < within ? SaveRefusal::CutShort : SaveRefusal::Damaged,
+                       NameTooLong);
+            return from + zero;
+        };
+        const qsizetype zero = zeroFrom(at, 25);
         if (QByteArrayView(bytes).sliced(zero + 1).first(
                 std::min<qsizetype>(2, bytes.size() - zero - 1)) != "JM")
             at += 4;
         // The page's name, at most 20 characters.
-        const qsizetype nameEnd = bytes.indexOf('\0', at);
-        if (nameEnd < 0)
-            Refuse(SaveRefusal::CutShort);
-        if (nameEnd - at > 20)
-            Refuse(SaveRefusal::Damaged, NameTooLong);
+        const qsizetype nameEnd = zeroFrom(at, 21);
         BitReader bits(bytes, nameEnd + 1, bytes.size());
         walker.ReadList(bits, {ListPlace::Owner::Stash, {page, static_cast<int>(number)}, false});
         bits.Align();

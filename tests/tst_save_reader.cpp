@@ -522,8 +522,9 @@ void TestSaveReader::refusals_data()
                                << cutShort;
     QTest::newRow("PlugY stash cut short")
         << u"d2itemreader/err-eof.d2x"_s << none << SaveRefusal::CutShort << cutShort;
-    QTest::newRow("PlugY page name runs off the end")
-        << u"d2itemreader/err-string-too-long.d2x"_s << none << SaveRefusal::CutShort << cutShort;
+    QTest::newRow("PlugY page name too long")
+        << u"d2itemreader/err-string-too-long.d2x"_s << none << SaveRefusal::Damaged
+        << u"The file is damaged (a name longer than the game allows)."_s;
     const QString checksum =
         u"The file is being written or is damaged (its checksum does not match)."_s;
     QTest::newRow("bad corpse header, stale checksum")
