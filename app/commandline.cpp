@@ -61,8 +61,10 @@ namespace CommandLine {
 bool Wanted(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        for (const char *option :
-             {"--count-runes", "--help", "-h", "-?", "--help-all", "--version", "-v"}) {
+        // "--count-runes=x" too, for the parser to refuse.
+        if (std::strncmp(argv[i], "--count-runes", 13) == 0)
+            return true;
+        for (const char *option : {"--help", "-h", "-?", "--help-all", "--version", "-v"}) {
             if (std::strcmp(argv[i], option) == 0)
                 return true;
         }

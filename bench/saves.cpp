@@ -88,8 +88,8 @@ void MakeHome(const QString &home, int count, const QStringList &saves)
 {
     int made = 0;
     for (int top = 0; made < count; ++top) {
-        const QString topName = QStringList{u".cache"_s, u"Documents"_s, u"Projects"_s,
-                                            u".config"_s, u"Music"_s, u"Pictures"_s}[top % 6] +
+        const QString topName = QStringList{u".cache"_s,  u"Documents"_s, u"Projects"_s,
+                                            u".config"_s, u"Music"_s,     u"Pictures"_s}[top % 6] +
                                 QString::number(top / 6);
         for (int branch = 0; branch < 10 && made < count; ++branch) {
             QString folder = home + u'/' + topName;
@@ -168,15 +168,16 @@ int main(int argc, char *argv[])
 
     const auto ms = [](double value) { return QString::number(value, 'f', 3) + u" ms"_s; };
     const auto met = [](bool ok) { return ok ? u"yes"_s : u"no"_s; };
-    out << "Save files: the reader and the catalogue on Qt Core, " << reps << " reads of one file.\n"
+    out << "Save files: the reader and the catalogue on Qt Core, " << reps
+        << " reads of one file.\n"
         << "The first read of each save version's tables: all " << real.size()
         << " real files read once in " << ms(first) << ".\n\n"
         << "| Measure | Median | p99 | Goal | Met |\n| --- | ---: | ---: | --- | --- |\n"
         << "| One character file read (" << QFileInfo(largest).fileName() << ", "
         << QFileInfo(largest).size() << " bytes) | " << ms(one.Median) << " | " << ms(one.P99)
         << " | median < 1 ms | " << met(one.Median < 1) << " |\n"
-        << "| A folder of 100 save files read | " << ms(hundred.Median) << " | "
-        << ms(hundred.P99) << " | median < 100 ms | " << met(hundred.Median < 100) << " |\n"
+        << "| A folder of 100 save files read | " << ms(hundred.Median) << " | " << ms(hundred.P99)
+        << " | median < 100 ms | " << met(hundred.Median < 100) << " |\n"
         << "| The known places searched, home folder of 10,000 files | " << ms(search.Median)
         << " | " << ms(search.P99) << " | median < 1 s | " << met(search.Median < 1000) << " |\n"
         << "| · and the 20 save files found there read | " << ms(searchAndRead.Median) << " | "

@@ -148,6 +148,8 @@ void TestCountRunes::usageErrors_data()
                              << u"--count-runes needs at least one save file or folder."_s;
     QTest::newRow("unknown option")
         << QStringList{u"--count-runes"_s, u"--all"_s, u"x.d2s"_s} << u"Unknown option 'all'."_s;
+    QTest::newRow("a value given to the option")
+        << QStringList{u"--count-runes=x.d2s"_s} << u"Unexpected value after '--count-runes'."_s;
 }
 
 void TestCountRunes::usageErrors()
