@@ -51,12 +51,10 @@ protected:
     {
         if (input.isEmpty())
             return QValidator::Acceptable;
-        // Digits only: no letters, no signs, no blanks.
-        if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
+        // The digits 0 to 9 only: no letters, no signs, no blanks, no other script's digits.
+        if (!AllPlainDigits(input))
             return QValidator::Invalid;
-        bool fits = false;
-        const qlonglong count = input.toLongLong(&fits);
-        if (!fits || count > maximum()) {
+        if (ReadCount(input, maximum()) < 0) {
             input = QString::number(maximum());
             pos = int(input.size());
         }

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
@@ -80,10 +82,16 @@ private slots:
         QVERIFY(!timer->isActive());
 
         QCOMPARE(background->geometry(), QRect(0, 0, 1000, 700));
-        QCOMPARE(title->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000, Twips(500)));
         QCOMPARE(title->font().pixelSize(), 32); // 24 pt
         QVERIFY(title->font().bold());
+        // 500 twips high, or the face's line height where that is more, so that the descenders
+        // show.
+        QCOMPARE(title->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000,
+                                          std::max(Twips(500), title->fontMetrics().height())));
         QCOMPARE(panel->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
+        // The panel's title is bold; its buttons keep the window's face.
+        QCOMPARE(panel->font(), MsSansSerif(12, true));
+        QCOMPARE(Control<QPushButton>(front, "Command3")->font(), MsSansSerif(12));
     }
 
     void panelButtonsInTheirPlaces()

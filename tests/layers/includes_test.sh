@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layers by their includes: base/ includes nothing of the program outside it; a book includes
 # nothing of app/ and no other book's window (other books' catalogues are allowed); a book's
-# catalogue (its mod* files) includes nothing of base/, no window and, of Qt, only Qt Core's
-# headers (found in the given QtCore folder, one of Qt6::Core's include folders).
+# catalogue (its mod* files) includes nothing of base/ but its file reading, no window and, of
+# Qt, only Qt Core's headers (found in the given QtCore folder, one of Qt6::Core's include folders).
 #   includes_test.sh <source-folder> [<Qt6::Core include folders, separated by ':'>]
 set -euo pipefail
 cd "${1:?usage: includes_test.sh <source-folder> [<Qt6::Core include folders>]}"
@@ -58,9 +58,9 @@ for book in "${books[@]}"; do
     while IFS= read -r line; do
         included=${line#*: }
         file=${included##*/}
-        if [ "$included" = base/boundedfile.h ]; then
-            continue
-        elif [[ $included != */* ]] || [[ $file != mod* ]]; then
+        # base/'s file reading is on Qt Core alone, for the catalogues to read files with.
+        [[ $included == base/boundedfile.h ]] && continue
+        if [[ $included != */* ]] || [[ $file != mod* ]]; then
             fail "$book/'s catalogue uses more than catalogues: $line"
         fi
     done < <(own_includes "${catalogue[@]}")
