@@ -237,17 +237,8 @@ private slots:
         QCOMPARE(count, 1);
     }
 
-    // The windows that belong to a session, in the order the step unloads them: the one place
-    // the order is written out apart from the window table.
-    void minimiseStepListInItsOrder()
-    {
-        QCOMPARE(Windows::MinimiseStepUnloads(),
-                 (QStringList{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
-                              u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s}));
-    }
-
-    // The button unloads exactly the listed windows, one after the other in the list's order,
-    // and leaves every other window open as it was.
+    // The button first minimises the front screen, then unloads the windows of a session one
+    // after the other in their order, and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
         frmFront *front = ShowFrontWithPanel(windows);
@@ -262,15 +253,18 @@ private slots:
             QWidget *window =
                 facts.reach == Windows::Reach::LoadedOnly ? windows.Load(name) : windows.Show(name);
             QVERIFY2(window, qPrintable(name));
-            connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
+            connect(window, &QObject::destroyed, &watch, [front, &destroyed, name] {
+                destroyed << (front->isMinimized() ? name : name + u" before the minimising"_s);
+            });
         }
         Click(Button(front, "Command7"));
 
+        const QStringList unloaded{u"frmBuild"_s,    u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
+                                   u"frmRuneWord"_s, u"frmUp"_s,   u"frmNotes"_s};
+        QCOMPARE(destroyed, unloaded);
         QVERIFY(front->isMinimized());
         // While minimised it has a taskbar entry, so the desktop can bring it back.
         QVERIFY(front->HasTaskbarEntry());
-        const QStringList unloaded = Windows::MinimiseStepUnloads();
-        QCOMPARE(destroyed, unloaded);
         for (const Windows::Facts &facts : Windows::Table()) {
             const QString name = facts.Name();
             QCOMPARE(windows.IsLoaded(name), !unloaded.contains(name));
