@@ -90,6 +90,17 @@ QString SaveRunePlacesText(const SaveSum &sum, int rune);
 // "Counted from Mybarb at 14:05" for a single file.
 QString SaveSourceText(const SaveSum &sum, const std::vector<SaveEntry> &entries, QTime at);
 
+// What the user chose in the list of save files, as a whole: the chosen files, the added
+// folders and whether the counts keep in step with the game (what the planner keeps), with the
+// chosen files' entries (in the list's order) and their sum.
+struct SaveChoice {
+    QStringList Chosen;
+    QStringList Added;
+    bool Follow = false;
+    std::vector<SaveEntry> Entries;
+    SaveSum Sum;
+};
+
 // The files found and added, read, and which of them are chosen.
 class SaveCatalogue {
 public:
