@@ -11,6 +11,7 @@
 #include "runes/frmMain.h"
 #include "runewords/frmBuild.h"
 #include "runewords/frmRuneWord.h"
+#include "saves/frmSaves.h"
 #include "upgrade/frmPics.h"
 #include "upgrade/frmUp.h"
 
@@ -49,6 +50,8 @@ const QList<Facts> kTable{
     {&frmPics::staticMetaObject, Reach::LoadedOnly, 4, &Make<frmPics>},
     {&frmCube::staticMetaObject, Reach::NotOffered, 0, &Make<frmCube>},
     {&frmPlanner::staticMetaObject, Reach::User, 0, &Make<frmPlanner>},
+    // The planner's save files, until the planner offers it.
+    {&frmSaves::staticMetaObject, Reach::NotOffered, 0, &Make<frmSaves>},
 };
 
 const Facts *FactsOf(const QMetaObject &type)

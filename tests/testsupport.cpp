@@ -108,10 +108,12 @@ QtMessageHandler testHandler = nullptr;
 
 void FailOnMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The offscreen platform cannot raise windows nor grab the keyboard (a combo box's popup
-    // asks for that) and says so each time; that is no fault.
+    // The offscreen platform cannot raise windows, grab the keyboard (a combo box's popup asks
+    // for that) nor pass a window's size hints on (a file dialog does) and says so each time;
+    // that is no fault.
     if (message == QLatin1String("This plugin does not support raise()") ||
-        message == QLatin1String("This plugin does not support grabbing the keyboard"))
+        message == QLatin1String("This plugin does not support grabbing the keyboard") ||
+        message == QLatin1String("This plugin does not support propagateSizeHints()"))
         return;
     testHandler(type, context, message);
     // Every other warning or critical message is a fault of the test it comes up in: in the

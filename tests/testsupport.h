@@ -101,6 +101,8 @@ namespace TestSupport {
 // that no test reads or writes the real one. A temporary folder named by XDG_CONFIG_HOME
 // (programs the test starts inherit it). Windows has no such variable: there the configuration
 // goes into Qt's folder for tests (%LOCALAPPDATA%\qttest), under a name of the test program's own.
+// The home folder too, an empty one inside it: the save files' window looks there for the game's
+// files, and the user's own must never show in a test.
 class ConfigHome {
 public:
     ConfigHome()
@@ -109,6 +111,10 @@ public:
             qFatal("no temporary folder for the configuration: %s",
                    qPrintable(folder_.errorString()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+        const QString home = folder_.filePath(QStringLiteral("home"));
+        if (!QDir().mkpath(home))
+            qFatal("no temporary home folder in %s", qPrintable(folder_.path()));
+        qputenv("HOME", QFile::encodeName(home));
 #ifdef Q_OS_WIN
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setOrganizationName(QFileInfo(folder_.path()).fileName());

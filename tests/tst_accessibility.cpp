@@ -138,6 +138,9 @@ QList<std::pair<QString, QStringList>> TabStopNames()
         {u"frmBuild"_s, {}},
         {u"frmPics"_s, {}},
         {u"frmPlanner"_s, PlannerTabStopNames()},
+        // No save files in the test's home folder: nothing to use yet.
+        {u"frmSaves"_s,
+         {u"Save files"_s, u"Folders looked in"_s, u"Add Folder…"_s, u"Keep in Step"_s}},
     };
 }
 
@@ -194,6 +197,7 @@ private slots:
         row("frmBuild", "Rune Building", "Rune Building");
         row("frmUp", "Uping Guide", "Uping Guide");
         row("frmCube", "Cube Recipies", "Cube Recipies");
+        row("frmSaves", "Save Files", "Save Files");
     }
 
     void windowNames()

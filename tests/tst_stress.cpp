@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -77,6 +78,7 @@ const QString kUpgrade = u"frmUp"_s;
 const QString kBank = u"frmPics"_s;
 const QString kCube = u"frmCube"_s;
 const QString kPlanner = u"frmPlanner"_s;
+const QString kSaves = u"frmSaves"_s;
 
 // Whether a window is only ever loaded hidden (the picture bank): the user never sees it.
 bool NeverShown(const QString &name)
@@ -1063,6 +1065,14 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
         note(u"  (clears every count and check)"_s);
         plannerCleared_ = true;
         ++counts_[u"planners cleared"_s];
+    } else if (window->objectName() == kSaves && name == QLatin1String("cmdAddFolder")) {
+        // The folder dialog keeps the window from the user until it is answered: cancelled.
+        if (auto *dialog = window->findChild<QFileDialog *>(); dialog && dialog->isVisible()) {
+            note(u"  (cancels the folder dialog)"_s);
+            dialog->reject();
+            QCoreApplication::processEvents();
+            ++counts_[u"folder dialogs cancelled"_s];
+        }
     }
 }
 

@@ -13,10 +13,12 @@
 #include "mercs/modMercs.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
+#include "saves/frmSaves.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -31,6 +33,7 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <algorithm>
@@ -389,6 +392,29 @@ QList<State> StatesOf(const QString &window)
     if (window == u"frmHelp"_s || window == u"frmNotes"_s || window == u"frmBuild"_s ||
         window == u"frmCube"_s || window == u"frmUp"_s)
         return {{"as it opens", once}};
+    if (window == u"frmSaves"_s) {
+        // The test's home folder holds no save files; the user adds folders.
+        return {{"nothing found", once},
+                {"files read and refused",
+                 [](QWidget *saves, const auto &look) {
+                     QTemporaryDir folder;
+                     const QString data = QStringLiteral(ENCYCLOPEDIA_SAVES_DATA);
+                     for (const auto &[from, to] :
+                          {std::pair{u"d2ce/98/Rose.d2s"_s, u"Rose.d2s"_s},
+                           std::pair{u"d2ce/96/Walter.d2s"_s, u"Walter.d2s"_s},
+                           std::pair{u"d2itemreader/err-eof.d2s"_s, u"Broken.d2s"_s},
+                           std::pair{u"d2itemreader/d2v108.d2s"_s, u"Old.d2s"_s}})
+                         QVERIFY(QFile::copy(data + u'/' + from, folder.filePath(to)));
+                     QVERIFY(static_cast<frmSaves *>(saves)->addFolder(folder.path()));
+                     look({});
+                 }},
+                {"a folder that is not there", [](QWidget *saves, const auto &look) {
+                     QTemporaryDir folder;
+                     QVERIFY(!static_cast<frmSaves *>(saves)->addFolder(
+                         folder.filePath(u"a folder that is not there any more"_s)));
+                     look({});
+                 }}};
+    }
     if (window == u"frmPlanner"_s) {
         return {{"as it first opens", once},
                 {"counts typed",
