@@ -491,7 +491,7 @@ int main(int argc, char *argv[])
             owned[rune] = int((rune * 7 + std::size_t(pass)) % 5);
         ++pass;
         qsizetype size = 0;
-        for (const WordPlan &plan : PlanAll(owned))
+        for (const WordPlan &plan : PlanAll(owned, Edition::Classic))
             size += PlanStatusText(plan).size();
         return size;
     });
@@ -510,7 +510,7 @@ int main(int argc, char *argv[])
     // The planner's list for a search, every word's texts and base names looked through: a
     // search found in the texts, one only a base's name holds, and one nothing holds.
     const std::array<QString, 3> searches{u"jah"_s, u"phase blade"_s, u"zzz"_s};
-    const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+    const std::vector<WordPlan> plans = PlanAll(RuneCounts{}, Edition::Classic);
     int search = 0;
     MeasureBuilder("PlannerRows+search", reps, static_cast<int>(AllRuneWords().size()), [&] {
         WordFilter filter;

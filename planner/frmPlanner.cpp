@@ -181,13 +181,6 @@ const QIcon &Mark(bool ladder)
     return ladder ? marks->ladderOnly : marks->none;
 }
 
-// The name of a word without its socket count, for sorting by name: "Enigma" for "(3) Enigma".
-QString SortName(const QString &label)
-{
-    const qsizetype close = label.startsWith(u'(') ? label.indexOf(u')') : -1;
-    return label.mid(close + 1).trimmed();
-}
-
 } // namespace
 
 // Every catalogue word, one row each in catalogue order: its label (with the ladder mark and a
@@ -326,7 +319,7 @@ private:
         sortNames_.reserve(plans_.size());
         for (const WordPlan &plan : plans_) {
             levels_.push_back(RequiredLevel(*plan.Word));
-            sortNames_.push_back(SortName(plan.Word->Label));
+            sortNames_.push_back(WordName(plan.Word->Label).toString());
         }
         makeStatusTexts();
     }
@@ -399,10 +392,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The bases of the word in the edition's tables.
-    void setWord(const RuneWordRecord *record, Edition edition)
+    void setWord(const RuneWordRecord *record)
     {
         beginResetModel();
-        fits_ = record ? BasesFor(*record, edition) : std::vector<BaseFit>();
+        fits_ = record ? BasesFor(*record) : std::vector<BaseFit>();
         endResetModel();
     }
 
@@ -418,7 +411,7 @@ public:
         };
         for (const int level : ItemLevelBrackets)
             widen(2, QString::number(level));
-        for (const Edition edition : {Edition::Classic, Edition::Resurrected}) {
+        for (const Edition edition : Editions) {
             for (const BaseItem &base : AllBases(edition)) {
                 widen(0, base.Name);
                 widen(1, TierName(base.Tier));
@@ -844,7 +837,7 @@ void frmPlanner::showChosenWord()
     const int place = chosenPlace();
     if (place < 0) {
         wordInfo->clear();
-        bases->setWord(nullptr, listed_);
+        bases->setWord(nullptr);
         shownPlace_ = -1;
         return;
     }
@@ -853,7 +846,7 @@ void frmPlanner::showChosenWord()
     text.replace(u"\r\n"_s, u"\n"_s);
     if (place != shownPlace_) {
         wordInfo->setPlainText(text);
-        bases->setWord(plan.Word, listed_);
+        bases->setWord(plan.Word);
         if (!basesSized_) {
             fitBaseColumns();
             basesSized_ = true;

@@ -3,8 +3,9 @@
 // and the search and filters of the planner's list. Plain data and pure functions, no widgets.
 #pragma once
 
-#include "planner/modBases.h"
+#include "planner/modKinds.h"
 #include "runes/modInfo.h"
+#include "runewords/modEdition.h"
 #include "runewords/modWordInfo.h"
 
 #include <QString>
@@ -23,12 +24,10 @@ constexpr int MaxOwnedRunes = 99;
 // rune gives 0.
 std::vector<int> RuneLine(const RuneWordRecord &record);
 
-// The socket count in front of the word's label: 3 for "(3) Enigma", 0 without one.
-int SocketCount(const RuneWordRecord &record);
-
 // The word's required level as the game asks it: the highest level requirement of its runes,
-// taking the game's own values where the rune catalogue's differ (Hel asks for none, Lo for 59),
-// and 24 for Holy Thunder, whose +3 Holy Shock asks for the skill's level.
+// taking the game's own values where the rune catalogue's differ (Hel asks for none, Lo for 59:
+// planner/data/rune-levels.tsv), or the game's own level for a word that asks more than its
+// runes (Holy Thunder, 24, for its +3 Holy Shock: planner/data/word-levels.tsv).
 int RequiredLevel(const RuneWordRecord &record);
 
 enum class PlanStatus {
@@ -40,8 +39,9 @@ enum class PlanStatus {
 // What the owned runes do for one word. The counts are by rune, index n - 1 for rune n.
 struct WordPlan {
     const RuneWordRecord *Word = nullptr;
-    int Place =
-        -1; // the word's place in its edition's EditionRuneWords(), -1 for one from elsewhere
+    // The word's place in its edition's EditionRuneWords() (found by its label), -1 for a word
+    // of no edition.
+    int Place = -1;
     PlanStatus Status = PlanStatus::Needs;
     RuneCounts Missing{};  // the word's own runes beyond those owned
     int MissingCopies = 0; // the sum of Missing
@@ -60,9 +60,9 @@ WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned);
 // there is exactly one word (then it is that word's own plan); no words at all are Ready.
 WordPlan PlanWords(const std::vector<const RuneWordRecord *> &words, const RuneCounts &owned);
 
-// The plans for all words, one for each record of AllRuneWords() and in that order.
-// For the remastered edition, of EditionRuneWords(Edition::Resurrected) instead.
-std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition = Edition::Classic);
+// The plans for all words of the edition, one for each record of EditionRuneWords(edition) and
+// in that order.
+std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition);
 
 // One line for the planner's list:
 //   "Ready"
@@ -98,17 +98,11 @@ bool IsLadderOnly(const RuneWordRecord &record);
 // ("Ladder only in seasons 1–2", LadderSeasonText()); empty for a word without the mark.
 QString LadderMarkText(const RuneWordRecord &record);
 
-// The kinds of item the planner filters by; each but All has the words of the rune word
-// window's list of that kind ("Sorted By: Armor" and so on).
-enum class WordKind { All, Armor, Helms, Shields, Weapons };
-bool IsKind(const RuneWordRecord &record, WordKind kind);
-
 // Whether every word of the search text (split at white space) occurs, without regard to case,
 // in the word's label, title, rune line or effect lines (effects, section headers and lines,
 // note), or every one occurs in the name of one base the word fits ("phase blade": the words a
 // Phase Blade can carry). An empty search matches every word. The bases are those of the
-// record's edition: of the remastered tables for a record of EditionRuneWords(Resurrected), of
-// the classic ones for any other record.
+// record's own edition.
 bool MatchesSearch(const RuneWordRecord &record, const QString &search);
 
 // What the planner's list shows: every condition must hold.
@@ -123,3 +117,7 @@ bool Matches(const RuneWordRecord &record, const WordFilter &filter);
 // The rows of the planner's list: the places in plans of the words the filter lets through, in
 // the planner's order.
 std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter);
+
+// The problems met reading the planner's built-in tables (bases and item types, the remastered
+// edition's words, the game's levels): none, unless the program's own data is faulty.
+QStringList BuiltInTableProblems();

@@ -586,7 +586,8 @@ private slots:
         QCOMPARE(static_cast<int>(
                      BasesFor(QStringList{u"pole"_s, u"spea"_s}, 4, Edition::Resurrected).size()),
                  33);
-        QCOMPARE(static_cast<int>(BasesFor(Word(u"(4) Infinity"_s), Edition::Resurrected).size()),
+        QCOMPARE(static_cast<int>(
+                     BasesFor(Word(u"(4) Infinity"_s).ItemTypes, 4, Edition::Resurrected).size()),
                  15);
         const QStringList knives{u"knif"_s};
         QCOMPARE(FromItemLevel(BasesFor(knives, 3, Edition::Resurrected), u"Blade"_s), 26);
@@ -637,7 +638,7 @@ private slots:
         for (const RuneWordRecord &record : AllRuneWords()) {
             const int sockets = static_cast<int>(RuneLine(record).size());
             QHash<QString, int> fromLevel;
-            for (const BaseFit &fit : BasesFor(record, edition))
+            for (const BaseFit &fit : BasesFor(record.ItemTypes, sockets, edition))
                 fromLevel.insert(fit.Base->Code, fit.FromItemLevel);
             for (const BaseItem &base : AllBases(edition)) {
                 const TableBase &row = table[base.Code];

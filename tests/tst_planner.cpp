@@ -737,7 +737,7 @@ private slots:
         frmPlanner *planner = ShowPlanner(windows);
         for (const QString &rune : {u"Tir"_s, u"El"_s, u"Ral"_s, u"Sur"_s})
             TypeCount(planner, rune, u"2"_s);
-        const std::vector<WordPlan> plans = PlanAll(planner->ownedRunes());
+        const std::vector<WordPlan> plans = PlanAll(planner->ownedRunes(), Edition::Classic);
         QStringList planned;
         for (const int place : PlannerRows(plans, WordFilter()))
             planned << plans[std::size_t(place)].Word->Label;
@@ -771,7 +771,7 @@ private slots:
                      qPrintable(byName.at(row)));
 
         ClickHeader(List(planner), StatusColumn);
-        const std::vector<WordPlan> now = PlanAll(planner->ownedRunes());
+        const std::vector<WordPlan> now = PlanAll(planner->ownedRunes(), Edition::Classic);
         planned.clear();
         for (const int place : PlannerRows(now, WordFilter()))
             planned << now[std::size_t(place)].Word->Label;
@@ -1116,7 +1116,7 @@ private slots:
         QCOMPARE(info->toPlainText(), CrlfToLf(InfoText(record)) + u"You have every rune."_s);
         ClickTab(planner, u"Bases"_s);
         QStringList expected;
-        for (const BaseFit &fit : BasesFor(record, Edition::Resurrected))
+        for (const BaseFit &fit : BasesFor(record))
             expected << fit.Base->Name;
         QCOMPARE(expected.size(), 42);
         QCOMPARE(Column(bases, 0), expected);

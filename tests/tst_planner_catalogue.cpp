@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(PlanDetailText(plan), detail);
 
         // The same word's plan among all words is the same plan.
-        const std::vector<WordPlan> all = PlanAll(Owned(owned));
+        const std::vector<WordPlan> all = PlanAll(Owned(owned), Edition::Classic);
         const WordPlan &inAll = all.at(static_cast<std::size_t>(plan.Place));
         QCOMPARE(inAll.Word, &record);
         QCOMPARE(PlanStatusText(inAll), status);
@@ -503,7 +503,7 @@ private slots:
     void planAllHasEveryWordOnceInCatalogueOrder()
     {
         const std::vector<RuneWordRecord> &records = AllRuneWords();
-        const std::vector<WordPlan> plans = PlanAll(Owned(u"Jah, Ith, 4 Lo"_s));
+        const std::vector<WordPlan> plans = PlanAll(Owned(u"Jah, Ith, 4 Lo"_s), Edition::Classic);
         QCOMPARE(plans.size(), std::size_t{79});
         for (std::size_t i = 0; i < plans.size(); ++i) {
             QCOMPARE(plans[i].Word, &records[i]);
@@ -513,7 +513,7 @@ private slots:
 
     void withNoRunesEveryWordNeedsAllItsRunes()
     {
-        for (const WordPlan &plan : PlanAll(OfEach(0))) {
+        for (const WordPlan &plan : PlanAll(OfEach(0), Edition::Classic)) {
             const QString status = PlanStatusText(plan);
             QVERIFY2(status.startsWith(u"Needs "_s), qPrintable(status));
             QCOMPARE(Sorted(Copies(status.mid(6))), Sorted(RuneNamesOf(*plan.Word)));
@@ -522,7 +522,7 @@ private slots:
 
     void withNinetyNineOfEachEveryWordIsReady()
     {
-        for (const WordPlan &plan : PlanAll(OfEach(MaxOwnedRunes)))
+        for (const WordPlan &plan : PlanAll(OfEach(MaxOwnedRunes), Edition::Classic))
             QCOMPARE(PlanStatusText(plan), u"Ready"_s);
     }
 
@@ -545,7 +545,7 @@ private slots:
         QFETCH(QString, owned);
         const RuneCounts counts = Owned(owned);
         int cubePlans = 0;
-        for (const WordPlan &plan : PlanAll(counts)) {
+        for (const WordPlan &plan : PlanAll(counts, Edition::Classic)) {
             if (plan.Status == PlanStatus::Needs)
                 continue;
             QVERIFY2(CubingWorks(plan, counts), qPrintable(plan.Word->Label));
@@ -592,7 +592,8 @@ private slots:
     // The planner's list: the filter's words, ready first, then cube, then by runes missing.
     void plannerRowsFilterAndOrder()
     {
-        const std::vector<WordPlan> plans = PlanAll(Owned(u"4 Tir, El, Dol, Io"_s));
+        const std::vector<WordPlan> plans =
+            PlanAll(Owned(u"4 Tir, El, Dol, Io"_s), Edition::Classic);
         WordFilter filter;
         filter.Sockets = 2;
         QStringList rows;
@@ -848,7 +849,7 @@ private slots:
             QVERIFY2(!listed.contains(label), qPrintable(label));
         // The planner's list lists the same words.
         QStringList rows;
-        const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+        const std::vector<WordPlan> plans = PlanAll(RuneCounts{}, Edition::Classic);
         for (const int row : PlannerRows(plans, filter))
             rows << plans[static_cast<std::size_t>(row)].Word->Label;
         QCOMPARE(Sorted(rows), Sorted(listed));
@@ -953,7 +954,7 @@ private slots:
         if (maxLevel == 1)
             QVERIFY(expected.isEmpty());
         // The planner's rows hold the same words.
-        const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+        const std::vector<WordPlan> plans = PlanAll(RuneCounts{}, Edition::Classic);
         QCOMPARE(PlannerRows(plans, filter).size(), std::size_t(expected.size()));
     }
 

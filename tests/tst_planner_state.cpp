@@ -809,7 +809,7 @@ private:
         spirit.Search = u"spirit"_s;
         const std::size_t found =
             PlannerRows(PlanAll(Counts(u"Jah=3 Ber=1"_s), Edition::Resurrected), spirit).size();
-        QVERIFY(found > PlannerRows(PlanAll(RuneCounts{}), spirit).size());
+        QVERIFY(found > PlannerRows(PlanAll(RuneCounts{}, Edition::Classic), spirit).size());
         QCOMPARE(Control<QTreeView>(planner, "lstResults")->model()->rowCount(), int(found));
         QVERIFY(Notice(planner)->isHidden());
     }

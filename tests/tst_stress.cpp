@@ -1451,7 +1451,7 @@ bool Session::checkPlanner(QString *failure)
         for (const WordPlan &plan : plans) {
             if (plan.Word->Label == chosen.first().data().toString()) {
                 text = CrlfToLf(InfoText(*plan.Word) + PlanDetailText(plan));
-                for (const BaseFit &fit : BasesFor(*plan.Word, edition))
+                for (const BaseFit &fit : BasesFor(*plan.Word))
                     baseNames << fit.Base->Name + u" | "_s + QString::number(fit.FromItemLevel);
             }
         }

@@ -66,7 +66,7 @@ QString OneAnswer()
 #elif defined(BOOK_UPGRADE)
     return ExamplePair().StatsPost;
 #elif defined(BOOK_PLANNER)
-    return PlanDetailText(PlanAll(RuneCounts{}).front());
+    return PlanDetailText(PlanAll(RuneCounts{}, Edition::Classic).front());
 #endif
 }
 
