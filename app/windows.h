@@ -18,6 +18,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class PlannerShared;
+
 namespace Windows {
 
 class Registry;
@@ -101,9 +105,13 @@ public:
     // themselves: the front screen stays under the reference windows.
     void RaiseAllAbove(QWidget *bottom) { stacking_.RaiseAllAbove(bottom); }
 
+    // What the planners opened through this registry share from one to the next.
+    PlannerShared &Planner() { return *planner_; }
+
 private:
     QHash<const QMetaObject *, QPointer<QWidget>> loaded_;
     Stacking stacking_;
+    std::unique_ptr<PlannerShared> planner_;
 };
 
 } // namespace Windows

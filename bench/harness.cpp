@@ -337,7 +337,7 @@ int main(int argc, char *argv[])
             const double perText = f[4].toDouble() / std::max(1.0, f[3].toDouble());
             // The planner's work after a change of a count: well under a millisecond.
             const bool planner = f[1].startsWith(QLatin1String("PlanAll")) ||
-                                 f[1].startsWith(QLatin1String("PlannerRows")) ||
+                                 f[1].startsWith(QLatin1String("PlanFilter")) ||
                                  f[1] == QLatin1String("BasesFor");
             builders << u"| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |"_s.arg(
                 f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),

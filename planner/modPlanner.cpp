@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <tuple>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -338,11 +338,12 @@ bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
     return inName(names.Joined) && std::any_of(names.Names.begin(), names.Names.end(), inName);
 }
 
-bool MatchesKindAndSockets(const RuneWordRecord &record, const WordFilter &filter)
+// The kind of item, the sockets and the level: what the planner's choice boxes filter by.
+bool MatchesChoices(const RuneWordRecord &record, const WordFilter &filter)
 {
     return IsKind(record, filter.Kind) &&
            (filter.Sockets == 0 || SocketCount(record) == filter.Sockets) &&
-           (filter.MaxLevel <= 0 || RequiredLevel(record) <= filter.MaxLevel);
+           (filter.Level <= 0 || WordLevel(record) <= filter.Level);
 }
 
 } // namespace
@@ -355,7 +356,7 @@ std::vector<int> RuneLine(const RuneWordRecord &record)
     return numbers;
 }
 
-int RequiredLevel(const RuneWordRecord &record)
+int WordLevel(const RuneWordRecord &record)
 {
     const GameLevels &levels = Levels();
     if (const auto word = levels.OfWord.constFind(WordName(record.Label).toString());
@@ -428,13 +429,20 @@ QString PlanDetailText(const WordPlan &plan)
     return {};
 }
 
+int PlanOrder(const WordPlan &plan)
+{
+    // A word takes six runes at most; words planned together, more, but never a thousand.
+    constexpr int kStatusStep = 1000;
+    const int missing =
+        plan.Status == PlanStatus::Needs ? std::min(plan.MissingCopies, kStatusStep - 1) : 0;
+    return static_cast<int>(plan.Status) * kStatusStep + missing;
+}
+
 bool PlanBefore(const WordPlan &a, const WordPlan &b)
 {
-    // A word from outside the catalogue goes after the catalogue's words.
+    // A word of no edition (Place -1) goes after the others.
     const auto key = [](const WordPlan &plan) {
-        const int missing = plan.Status == PlanStatus::Needs ? plan.MissingCopies : 0;
-        const unsigned place = static_cast<unsigned>(plan.Place);
-        return std::tuple(plan.Status, missing, place);
+        return std::pair(PlanOrder(plan), static_cast<unsigned>(plan.Place));
     };
     return key(a) < key(b);
 }
@@ -458,23 +466,7 @@ bool MatchesSearch(const RuneWordRecord &record, const QString &search)
 
 bool Matches(const RuneWordRecord &record, const WordFilter &filter)
 {
-    return MatchesKindAndSockets(record, filter) && MatchesSearch(record, filter.Search);
-}
-
-std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter)
-{
-    const QStringList terms = SearchTerms(filter.Search);
-    std::vector<int> rows;
-    rows.reserve(plans.size());
-    for (std::size_t row = 0; row < plans.size(); ++row) {
-        const RuneWordRecord &record = *plans[row].Word;
-        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, terms))
-            rows.push_back(static_cast<int>(row));
-    }
-    std::sort(rows.begin(), rows.end(), [&plans](int a, int b) {
-        return PlanBefore(plans[static_cast<std::size_t>(a)], plans[static_cast<std::size_t>(b)]);
-    });
-    return rows;
+    return MatchesChoices(record, filter) && MatchesSearch(record, filter.Search);
 }
 
 QStringList BuiltInTableProblems()

@@ -18,17 +18,25 @@
 using RuneCounts = std::array<int, RuneCount>;
 constexpr int MaxOwnedRunes = 99;
 
+// The highest level a character reaches: the level filter goes up to it.
+constexpr int MaxLevel = 99;
+
+// A rune word takes one rune a socket, 2 to 6.
+constexpr int FewestSockets = 2;
+constexpr int MostSockets = 6;
+
 // The rune numbers of the word's rune line, in order and with repeats: Last Wish
 // ("JAH - MAL - JAH - SUR - JAH - BER") gives 31, 23, 31, 29, 31, 30. The line is split at
 // each '-'; names match the rune catalogue's without regard to case, and a name that is no
 // rune gives 0.
 std::vector<int> RuneLine(const RuneWordRecord &record);
 
-// The word's required level as the game asks it: the highest level requirement of its runes,
+// The character level the finished word asks for, as the game asks it (the book's own text of it
+// is the record's RequiredLevel): the highest level requirement of its runes,
 // taking the game's own values where the rune catalogue's differ (Hel asks for none, Lo for 59:
 // planner/data/rune-levels.tsv), or the game's own level for a word that asks more than its
 // runes (Holy Thunder, 24, for its +3 Holy Shock: planner/data/word-levels.tsv).
-int RequiredLevel(const RuneWordRecord &record);
+int WordLevel(const RuneWordRecord &record);
 
 enum class PlanStatus {
     Ready, // the owned runes hold every rune the word takes
@@ -85,8 +93,11 @@ QString PlanStatusText(const WordPlan &plan);
 //          could be made alone, "Your spare runes cannot make them all at once."
 QString PlanDetailText(const WordPlan &plan);
 
-// The planner's order: Ready words, then Cube words, then the others by the fewest runes
-// missing (copies counted); ties keep the catalogue's order.
+// The planner's order of statuses, lower first: Ready words, then Cube words, then the others
+// by the fewest runes missing (copies counted).
+int PlanOrder(const WordPlan &plan);
+// The planner's order of plans: by PlanOrder, ties in the edition's order, and a word of no
+// edition after the others.
 bool PlanBefore(const WordPlan &a, const WordPlan &b);
 
 // Whether the word can only be made in ladder games: a classic ladder-only word, or one that the
@@ -109,14 +120,12 @@ bool MatchesSearch(const RuneWordRecord &record, const QString &search);
 struct WordFilter {
     QString Search;
     WordKind Kind = WordKind::All;
-    int Sockets = 0;  // 2 to 6, or 0 for any
-    int MaxLevel = 0; // words whose required level is above it are left out; 0 for any level
+    int Sockets = 0; // 2 to 6, or 0 for any
+    int Level = 0;   // words that ask for a higher level are left out; 0 for any level
+
+    bool operator==(const WordFilter &) const = default;
 };
 bool Matches(const RuneWordRecord &record, const WordFilter &filter);
-
-// The rows of the planner's list: the places in plans of the words the filter lets through, in
-// the planner's order.
-std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter);
 
 // The problems met reading the planner's built-in tables (bases and item types, the remastered
 // edition's words, the game's levels): none, unless the program's own data is faulty.

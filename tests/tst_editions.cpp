@@ -97,12 +97,9 @@ bool FoundBy(const RuneWordRecord &record, Edition edition, const QStringList &t
 // The planner's list of the edition for the runes and the filter: "label: status" in its order.
 QStringList PlannerList(Edition edition, const RuneCounts &owned, const WordFilter &filter)
 {
-    const std::vector<WordPlan> plans = PlanAll(owned, edition);
     QStringList rows;
-    for (const int row : PlannerRows(plans, filter)) {
-        const WordPlan &plan = plans[static_cast<std::size_t>(row)];
+    for (const WordPlan &plan : ListedPlans(edition, owned, filter))
         rows << plan.Word->Label + u": "_s + PlanStatusText(plan);
-    }
     return rows;
 }
 
@@ -495,7 +492,7 @@ private slots:
             QCOMPARE(SocketsOfLabel(record.Label), sockets);
             QCOMPARE(SocketCount(record), sockets);
             // Holy Thunder's +3 Holy Shock asks for that skill's level, 24.
-            QCOMPARE(RequiredLevel(record), record.Label == u"(4) Holy Thunder"_s ? 24 : highest);
+            QCOMPARE(WordLevel(record), record.Label == u"(4) Holy Thunder"_s ? 24 : highest);
             QVERIFY2(!BasesFor(record).empty(), name);
             QVERIFY2(record.GameEdition == Edition::Resurrected, name);
             QVERIFY2(!record.ItemTypes.isEmpty(), name);
@@ -511,7 +508,7 @@ private slots:
         // The new words' level lines say the level the game asks for.
         for (const QString &label : kNewWords) {
             const RuneWordRecord &record = Resurrected(label);
-            QCOMPARE(record.RequiredLevel, QString::number(RequiredLevel(record)));
+            QCOMPARE(record.RequiredLevel, QString::number(WordLevel(record)));
             QCOMPARE(record.Layout, WordLayout::Standard);
             QVERIFY(!record.Effects.isEmpty());
             QVERIFY(record.Title.startsWith(label.mid(4).section(u" ("_s, 0, 0) + u" ("_s +
@@ -696,10 +693,10 @@ private slots:
         QFETCH(QStringList, among);
         QFETCH(QStringList, notAmong);
         WordFilter filter;
-        filter.MaxLevel = level;
+        filter.Level = level;
         QStringList expected;
         for (const RuneWordRecord &record : EditionRuneWords(edition)) {
-            if (RequiredLevel(record) <= level)
+            if (WordLevel(record) <= level)
                 expected << record.Label;
         }
         QStringList listed;

@@ -229,17 +229,8 @@ private slots:
         QCOMPARE(count, 1);
     }
 
-    // The windows that belong to a session, in the order the step unloads them: the one place
-    // the order is written out apart from the window table.
-    void minimiseStepListInItsOrder()
-    {
-        QCOMPARE(Windows::MinimiseStepUnloads(),
-                 (QStringList{u"frmBuild"_s, u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
-                              u"frmRuneWord"_s, u"frmUp"_s, u"frmNotes"_s}));
-    }
-
-    // The button unloads exactly the listed windows, one after the other in the list's order,
-    // and leaves every other window open as it was.
+    // The button unloads exactly the windows that belong to a session, one after the other in
+    // their order, and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
         frmFront *front = ShowFrontWithPanel(windows);
@@ -261,8 +252,11 @@ private slots:
         QVERIFY(front->isMinimized());
         // While minimised it has a taskbar entry, so the desktop can bring it back.
         QVERIFY(front->HasTaskbarEntry());
-        const QStringList unloaded = Windows::MinimiseStepUnloads();
+        const QStringList unloaded{u"frmBuild"_s,    u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
+                                   u"frmRuneWord"_s, u"frmUp"_s,   u"frmNotes"_s};
         QCOMPARE(destroyed, unloaded);
+        // The window table says the same, for whoever asks it.
+        QCOMPARE(Windows::MinimiseStepUnloads(), unloaded);
         for (const Windows::Facts &facts : Windows::Table()) {
             const QString name = facts.Name();
             QCOMPARE(windows.IsLoaded(name), !unloaded.contains(name));

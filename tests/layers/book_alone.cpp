@@ -21,6 +21,7 @@
 #include "upgrade/frmUp.h"
 #elif defined(BOOK_PLANNER)
 #include "planner/frmPlanner.h"
+#include "planner/plannershared.h"
 #endif
 
 #include <memory>
@@ -29,6 +30,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+#if defined(BOOK_PLANNER)
+    PlannerShared shared; // outlives the planner
+#endif
     std::vector<std::unique_ptr<QWidget>> windows;
 #if defined(BOOK_RUNES)
     windows.push_back(std::make_unique<frmMain>());
@@ -46,7 +50,7 @@ int main(int argc, char *argv[])
     windows.push_back(std::make_unique<frmUp>(*bank));
     windows.push_back(std::move(bank));
 #elif defined(BOOK_PLANNER)
-    windows.push_back(std::make_unique<frmPlanner>());
+    windows.push_back(std::make_unique<frmPlanner>(shared));
 #endif
     for (const auto &window : windows)
         window->show();
