@@ -10,6 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 void SetUpApplication()
 {
     QApplication::setApplicationName(u"tervalos-encyclopedia"_s);
+    QApplication::setApplicationVersion(QStringLiteral(ENCYCLOPEDIA_VERSION));
     // The desktop entry's name (app/desktop/org.tervalo.encyclopedia.desktop): the desktop
     // ties the program's windows to its entry and icon by it.
     QGuiApplication::setDesktopFileName(u"org.tervalo.encyclopedia"_s);

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -81,7 +83,6 @@ frmFront::frmFront(Windows::Registry &windows)
     panel = new QGroupBox(u"Encycopedia"_s, this);
     panel->setObjectName(u"frmRemote"_s);
     panel->setGeometry(TwipRect(8040, 2880, kPanelWidthTw, 3735));
-    panel->setFont(MsSansSerif(12, true));
     // The panel keeps the desktop's own colours, not the window's black.
     QPalette desktop = QApplication::palette(panel);
     desktop.setResolveMask(~QPalette::ResolveMask(0));
@@ -140,6 +141,9 @@ frmFront::frmFront(Windows::Registry &windows)
 
 void frmFront::LayoutStep()
 {
+    // The panel's bold title face is given now that it shows: set in the constructor, the group
+    // box would load the face at once, for a panel still hidden, before the first frame.
+    panel->setFont(MsSansSerif(12, true));
     // The outer size as it is when the step runs: the window is maximised, so this is the
     // screen's size. The window has no border, so its outer size is its own size; the frame a
     // window manager reports can still be a placeholder at this moment.
@@ -161,6 +165,10 @@ void frmFront::layOut(QSize size)
     QFont titleFont = title->font();
     titleFont.setPixelSize(MsSerif(24, true).pixelSize());
     title->setFont(titleFont);
+    // 500 twips held the bitmap face the title was drawn in; the face that stands in for it
+    // needs a few pixels more, or the descenders of "y" and "p" are cut off. The label reaches
+    // down to the face's line height: the text keeps its place, centred below the middle.
+    title->resize(title->width(), std::max(title->height(), title->fontMetrics().height()));
     panel->move(Twips(w - static_cast<float>(kPanelWidthTw)), panel->y());
     panel->move(panel->x(), 0);
     panel->setVisible(true);

@@ -6,14 +6,15 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace Platform {
-namespace {
-
-bool dialogsOverFront = false;
-
-} // namespace
 
 QByteArray Choose(const QProcessEnvironment &environment)
 {
+#ifdef Q_OS_WIN
+    // Windows has one desktop platform, the toolkit's default; a DISPLAY there (Wine passes the X
+    // server's through) names no platform the program could run on.
+    Q_UNUSED(environment);
+    return {};
+#else
     if (!environment.value(u"QT_QPA_PLATFORM"_s).isEmpty())
         return {};
     if (environment.value(u"DISPLAY"_s).isEmpty())
@@ -22,6 +23,7 @@ QByteArray Choose(const QProcessEnvironment &environment)
     if (!environment.value(u"WAYLAND_DISPLAY"_s).isEmpty())
         return "xcb;wayland";
     return "xcb";
+#endif
 }
 
 bool NeedsDialogsOverFront(QStringView platformName)
@@ -29,10 +31,6 @@ bool NeedsDialogsOverFront(QStringView platformName)
     // "wayland", or one of its variants ("wayland-egl", ...).
     return platformName.startsWith(u"wayland");
 }
-
-bool DialogsOverFront() { return dialogsOverFront; }
-
-void SetDialogsOverFront(bool on) { dialogsOverFront = on; }
 
 void MakeDialogOfFront(QWidget *window, QWidget *front)
 {

@@ -14,17 +14,13 @@ namespace Platform {
 // environment; empty to leave the choice to the toolkit. Where an X server answers on DISPLAY
 // (an X11 session, or XWayland in a Wayland one) the program runs on X11, where the window
 // manager honours its stacking; in a Wayland session it falls back to Wayland when that X server
-// does not answer. A platform the user names (QT_QPA_PLATFORM, or -platform) always wins.
+// does not answer. A platform the user names (QT_QPA_PLATFORM, or -platform) always wins. On
+// Windows it is always empty: the toolkit's own platform is the only one there.
 QByteArray Choose(const QProcessEnvironment &environment);
 
 // Whether the windows opened over the front screen must be its transient dialogs to stay above
 // it: on Wayland natively, whose compositors ignore a window's request to be raised.
 bool NeedsDialogsOverFront(QStringView platformName);
-
-// Whether the windows opened over the front screen are made its transient dialogs; set once,
-// by main(), from the platform the program runs on. Off by default.
-bool DialogsOverFront();
-void SetDialogsOverFront(bool on);
 
 // Makes a window a transient dialog of the front screen: the front screen is its parent, the
 // compositor keeps it above it, and its title bar and border stay as the window set them. Call

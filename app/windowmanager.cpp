@@ -89,6 +89,48 @@ bool SetTaskbarEntry(QWidget *window, bool shown)
     return true;
 }
 
+#elif defined(Q_OS_WIN)
+#include <shobjidl.h>
+#include <windows.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The shell's list of taskbar buttons: it adds or removes a shown window's button at once.
+bool AskTaskbar(HWND window, bool shown)
+{
+    ITaskbarList *taskbar = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList,
+                                reinterpret_cast<void **>(&taskbar))))
+        return false;
+    const bool done = SUCCEEDED(taskbar->HrInit()) &&
+                      SUCCEEDED(shown ? taskbar->AddTab(window) : taskbar->DeleteTab(window));
+    taskbar->Release();
+    return done;
+}
+
+} // namespace
+
+bool SetTaskbarEntry(QWidget *window, bool shown)
+{
+    // Only the desktop's own platform has real windows (the offscreen one has none).
+    if (QGuiApplication::platformName() != u"windows"_s)
+        return false;
+    const auto id = reinterpret_cast<HWND>(window->winId());
+    if (window->isVisible())
+        return AskTaskbar(id, shown);
+    // The taskbar gives a window a button when it is first shown, unless it is a tool window
+    // (which also keeps it out of the Alt+Tab switcher, as X11 window managers keep skipped
+    // windows out of theirs). Its title bar is the only other difference, and a window without
+    // a border has none.
+    const LONG_PTR style = GetWindowLongPtrW(id, GWL_EXSTYLE);
+    const LONG_PTR wanted = shown ? style & ~LONG_PTR(WS_EX_TOOLWINDOW) : style | WS_EX_TOOLWINDOW;
+    if (wanted != style)
+        SetWindowLongPtrW(id, GWL_EXSTYLE, wanted);
+    return true;
+}
+
 #else
 
 bool SetTaskbarEntry(QWidget *, bool) { return false; }

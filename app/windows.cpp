@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -149,7 +150,7 @@ QWidget *Registry::Load(const QMetaObject &type)
     loaded_.insert(&type, window);
     // Natively on Wayland only a transient dialog of the front screen stays above it.
     const bool overFront = facts->reach == Reach::User || facts->reach == Reach::NotOffered;
-    if (overFront && Platform::DialogsOverFront()) {
+    if (overFront && dialogsOverFront_) {
         if (QWidget *front = Find<frmFront>())
             Platform::MakeDialogOfFront(window, front);
     }
@@ -162,9 +163,10 @@ QWidget *Registry::Load(const QMetaObject &type)
             if (loaded_.value(&type) == closed)
                 loaded_.remove(&type);
         });
-        // Ctrl+F in any window finds rune words in the planner.
-        connect(form, &Form::findRequested, this, [this] { Show<frmPlanner>(); });
     }
+    // Ctrl+F in any window finds rune words in the planner.
+    auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), window);
+    connect(find, &QShortcut::activated, this, [this] { Show<frmPlanner>(); });
     return window;
 }
 

@@ -1,7 +1,8 @@
 // Every window of the program exists at most once. The table here holds what the program knows
 // of each window, once: its class, how the user reaches it, its place in the minimise step and
 // how it is made. The registry, one object made in main() and handed to whoever opens windows,
-// loads, shows and unloads them and keeps them in their order on the desktop.
+// loads, shows and unloads them and keeps them in their order on the desktop; it gives each
+// window it makes the key that opens the planner, Ctrl+F.
 //
 // A window's object name is its class's name: the window's constructor sets it, and the table
 // and the registry know the window by its class alone.
@@ -108,10 +109,16 @@ public:
     // What the planners opened through this registry share from one to the next.
     PlannerShared &Planner() { return *planner_; }
 
+    // Whether the windows opened over the front screen are made its transient dialogs, as they
+    // must be natively on Wayland (Platform::NeedsDialogsOverFront). Off in a new registry; set
+    // by main() from the platform the program runs on, before it loads any window.
+    void SetDialogsOverFront(bool on) { dialogsOverFront_ = on; }
+
 private:
     QHash<const QMetaObject *, QPointer<QWidget>> loaded_;
     Stacking stacking_;
     std::unique_ptr<PlannerShared> planner_;
+    bool dialogsOverFront_ = false;
 };
 
 } // namespace Windows

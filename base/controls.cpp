@@ -19,10 +19,26 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-QFont ClassicFont(const QStringList &families, qreal points, bool bold)
+// The first of the families that the font database has, matched by name as the toolkit matches a
+// font's families, or an empty string when it has none of them.
+QString InstalledFamily(const QStringList &families)
+{
+    for (const QString &family : families) {
+        if (!QFontDatabase::styles(family).isEmpty())
+            return family;
+    }
+    return {};
+}
+
+// A font of the first of the families that is installed: named alone, it is looked up at once.
+// Given the whole list while the first name is missing ("MS Sans Serif" on most desktops), the
+// toolkit would first gather the desktop's fallback fonts for that name and for the face it
+// settles on, each a sort of every installed font, to end with the same face. With none of
+// them installed, the whole list, and the desktop's nearest match.
+QFont ClassicFont(const QStringList &families, const QString &installed, qreal points, bool bold)
 {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(installed.isEmpty() ? families : QStringList{installed});
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
@@ -32,12 +48,13 @@ QFont ClassicFont(const QStringList &families, qreal points, bool bold)
 
 QFont MsSansSerif(qreal points, bool bold, bool underline)
 {
-    QFont font = ClassicFont({u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s}, points, bold);
+    static const QStringList families{u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s};
+    static const QString installed = InstalledFamily(families);
+    QFont font = ClassicFont(families, installed, points, bold);
     font.setStyleHint(QFont::SansSerif);
     // The substitutes run a few per cent wider than the bitmap font the layouts were measured
     // with; narrowed that much, every text fits the label it was sized for.
-    static const bool classic = QFontDatabase::hasFamily(u"MS Sans Serif"_s);
-    if (!classic)
+    if (installed != families.first())
         font.setStretch(96);
     font.setUnderline(underline);
     return font;
@@ -45,8 +62,9 @@ QFont MsSansSerif(qreal points, bool bold, bool underline)
 
 QFont MsSerif(qreal points, bool bold)
 {
-    QFont font =
-        ClassicFont({u"MS Serif"_s, u"Liberation Serif"_s, u"Times New Roman"_s}, points, bold);
+    static const QStringList families{u"MS Serif"_s, u"Liberation Serif"_s, u"Times New Roman"_s};
+    static const QString installed = InstalledFamily(families);
+    QFont font = ClassicFont(families, installed, points, bold);
     font.setStyleHint(QFont::Serif);
     return font;
 }

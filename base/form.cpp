@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -30,8 +29,6 @@ Form::Form(const char *name, const QString &caption, int clientWidthTw, int clie
     setFont(DefaultDialogFont());
     // Closed, by its close box or otherwise, the window is destroyed right after.
     setAttribute(Qt::WA_DeleteOnClose);
-    auto *find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-    connect(find, &QShortcut::activated, this, &Form::findRequested);
 
     Qt::WindowFlags flags = Qt::Window;
     switch (border) {

@@ -23,8 +23,6 @@ public:
 signals:
     // Closed with its close box: the window is unloaded from now on and destroyed right after.
     void unloaded(QWidget *window);
-    // Ctrl+F in the window: the user wants to find a rune word.
-    void findRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 // Also the time to open each window until its first frame, and the catalogue text builders
 // alone. Output: one line per measurement (see Print*), read by the harness.
 #include "app/windows.h"
+#include "base/boundedfile.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
 #include "planner/modBases.h"
@@ -11,6 +12,7 @@
 #include "planner/modPlanFilter.h"
 #include "planner/modPlanTable.h"
 #include "planner/modPlanner.h"
+#include "planner/modState.h"
 #include "runes/modInfo.h"
 #include "runewords/modLists.h"
 #include "runewords/modWordInfo.h"
@@ -530,6 +532,23 @@ int main(int argc, char *argv[])
         const RuneWordRecord &record = AllRuneWords()[std::size_t(word++) % AllRuneWords().size()];
         return static_cast<qsizetype>(BasesFor(record).size());
     });
+
+    // The planner's saved state at the largest size it reads, from the disk: 60,000 or so
+    // checked words after the 33 counts.
+    if (QTemporaryDir stateDir; stateDir.isValid()) {
+        QByteArray text = "[Runes]\nBer = 2\n[Checked]\n";
+        for (int line = 0; text.size() < kPlannerStateLimit - 32; ++line)
+            text += "(3) Word " + QByteArray::number(line) + '\n';
+        const QString path = stateDir.filePath(u"planner.ini"_s);
+        QFile file(path);
+        Check(file.open(QIODevice::WriteOnly) && file.write(text) == text.size(),
+              "the saved state is written");
+        file.close();
+        MeasureBuilder("ReadPlannerState/limit", std::max(20, reps / 100), 1, [&] {
+            const BoundedFile::Result read = BoundedFile::Read(path, kPlannerStateLimit);
+            return static_cast<qsizetype>(ReadPlannerState(read.bytes).State.Checked.size());
+        });
+    }
 
     windows.UnloadAll();
     return failed ? 1 : 0;

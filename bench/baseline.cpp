@@ -84,6 +84,7 @@ int main(int argc, char *argv[])
     Bench::PaintWatch *up = nullptr;
     Bench::PaintWatch first({window.objectName()}, [&] {
         Bench::Report("frame_ns", Bench::MonotonicNs());
+        Bench::Report("frame_cpu_ns", Bench::ProcessCpuNs());
         Bench::Report("frame_hwm_kib", Bench::PeakResidentKiB());
         Bench::ExitIfAsked("--exit-at-frame");
         if (const QScreen *screen = window.screen()) {

@@ -1,17 +1,23 @@
-// Runs the benchmarks and prints one table: start-up time and peak memory of our program
-// against the bare baseline (the two programs alternating, each run a fresh process), then the
-// response times of the user's actions and the text builders (bench-actions, offscreen).
+// Runs the benchmarks and prints the tables: start-up time and peak memory of our program
+// against the bare baselines (the programs taking turns, each run a fresh process), with the
+// machine's fonts and with a minimal set, then the response times of the user's actions and the
+// text builders (bench-actions, offscreen).
 //
-//     bench-harness [--runs N] [--reps N]
+//     bench-harness [--runs N] [--reps N] [--fonts FILE|FOLDER]
 //
-// --runs: start-up runs of each program (default 25); --reps: repetitions of each action.
+// --runs: start-up runs of each program with each font set (default 25); --reps: repetitions of
+// each action; --fonts: the fonts to start with in place of the machine's, as a fontconfig file,
+// a folder holding one (fonts.conf, as bench/fontset makes), or a folder of fonts added to the
+// machine's.
 #include "bench/probe.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -123,6 +129,116 @@ QString CpuModel()
     return u"?"_s;
 }
 
+struct Program {
+    QString path;
+    QStringList arguments;
+    std::vector<Run> runs;
+};
+
+// A set of fonts the four programs start with, named to fontconfig through the environment.
+struct FontSet {
+    QString name; // empty: no such set
+    QProcessEnvironment env;
+    qsizetype files = 0; // font files fontconfig lists, when fc-list says
+    // The three floors and ours, in the table's order.
+    std::array<Program, 4> programs = {{
+        {Here(u"bench-baseline"_s), {}, {}},
+        {Here(u"bench-baseline"_s), {u"--with-text"_s}, {}},
+        {Here(u"bench-baseline"_s), {u"--in-memory"_s}, {}},
+        {Here(u"bench-startup"_s), {u"--all-windows"_s}, {}},
+    }};
+};
+
+// The font files fontconfig lists with that environment, or 0 without fc-list.
+qsizetype FontFiles(const QProcessEnvironment &env)
+{
+    QProcess list;
+    list.setProcessEnvironment(env);
+    list.start(u"fc-list"_s, {u"-f"_s, u"%{file}\\n"_s});
+    if (!list.waitForFinished(120000) || list.exitStatus() != QProcess::NormalExit ||
+        list.exitCode() != 0)
+        return 0;
+    const QStringList files =
+        QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QSet<QString>(files.cbegin(), files.cend()).size();
+}
+
+// Writes a fontconfig file into `folder` (made if missing): the given lines, then a cache folder
+// of its own beside it, so that nothing of the system's changes. Returns its path, or an empty
+// string when it could not be written.
+QString WriteFontconfig(const QString &folder, const QStringList &lines)
+{
+    if (!QDir().mkpath(folder + u"/cache"_s))
+        return {};
+    QFile file(folder + u"/fonts.conf"_s);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    QTextStream xml(&file);
+    xml << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        << "<fontconfig>\n  <cachedir>" << (folder + u"/cache"_s).toHtmlEscaped()
+        << "</cachedir>\n";
+    for (const QString &line : lines)
+        xml << "  " << line << '\n';
+    xml << "</fontconfig>\n";
+    xml.flush();
+    return file.error() == QFileDevice::NoError ? file.fileName() : QString();
+}
+
+// The fonts of the machine as it is, or those given with --fonts: a fontconfig file, a folder
+// holding one (as bench/fontset makes), or a folder of fonts, added to the machine's own.
+FontSet DesktopFonts(QProcessEnvironment env, const QString &given, const QString &scratch)
+{
+    FontSet set;
+    if (given.isEmpty()) {
+        const QString file = env.value(u"FONTCONFIG_FILE"_s);
+        set.name = file.isEmpty() ? u"the machine's"_s : u"FONTCONFIG_FILE="_s + file;
+    } else {
+        const QFileInfo info(given);
+        QString file;
+        if (info.isFile())
+            file = info.absoluteFilePath();
+        else if (info.isDir() && QFileInfo(info.absoluteFilePath() + u"/fonts.conf"_s).isFile())
+            file = info.absoluteFilePath() + u"/fonts.conf"_s;
+        else if (info.isDir())
+            file = WriteFontconfig(
+                scratch, {u"<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"_s,
+                          u"<dir>"_s + info.absoluteFilePath().toHtmlEscaped() + u"</dir>"_s});
+        if (file.isEmpty())
+            return set;
+        env.insert(u"FONTCONFIG_FILE"_s, file);
+        set.name = u"FONTCONFIG_FILE="_s + file;
+    }
+    set.env = env;
+    set.files = FontFiles(env);
+    return set;
+}
+
+// A minimal set: Debian's DejaVu and Liberation fonts alone (fonts-dejavu-core and -extra,
+// fonts-liberation, fonts-liberation2), with the system's rules, through a fontconfig file of
+// the benchmark's own.
+FontSet MinimalFonts(QProcessEnvironment env, const QString &scratch)
+{
+    QStringList lines;
+    for (const QString &folder :
+         {u"/usr/share/fonts/truetype/dejavu"_s, u"/usr/share/fonts/truetype/liberation"_s,
+          u"/usr/share/fonts/truetype/liberation2"_s}) {
+        if (QFileInfo(folder).isDir())
+            lines << u"<dir>"_s + folder + u"</dir>"_s;
+    }
+    FontSet set;
+    if (lines.isEmpty())
+        return set;
+    lines << u"<include ignore_missing=\"yes\">/etc/fonts/conf.d</include>"_s;
+    const QString file = WriteFontconfig(scratch, lines);
+    if (file.isEmpty())
+        return set;
+    env.insert(u"FONTCONFIG_FILE"_s, file);
+    set.name = u"minimal (DejaVu and Liberation alone)"_s;
+    set.env = env;
+    set.files = FontFiles(env);
+    return set;
+}
+
 QTextStream out(stdout);
 
 void Row(const QStringList &cells) { out << "| " << cells.join(u" | "_s) << " |\n"; }
@@ -164,63 +280,64 @@ int main(int argc, char *argv[])
     if (env.value(u"DBUS_SESSION_BUS_ADDRESS"_s).isEmpty())
         env.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, u"unix:path=/nonexistent"_s);
 
-    struct Program {
-        QString path;
-        QStringList arguments;
-        std::vector<Run> runs;
-    };
-    Program base{Here(u"bench-baseline"_s), {}, {}};
-    Program text{Here(u"bench-baseline"_s), {u"--with-text"_s}, {}};
-    Program words{Here(u"bench-baseline"_s), {u"--in-memory"_s}, {}};
-    Program ours{Here(u"bench-startup"_s), {u"--all-windows"_s}, {}};
-    const std::array<Program *, 4> programs{&base, &text, &words, &ours};
+    // The font sets the programs start with: the machine's own (or the one given with --fonts),
+    // then a minimal set, each program taking its turn in each set.
+    QTemporaryDir fontsDir;
+    std::vector<FontSet> sets;
+    {
+        const qsizetype at = arguments.indexOf(u"--fonts"_s);
+        const QString given =
+            at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+        FontSet desktop = DesktopFonts(env, given, fontsDir.filePath(u"desktop"_s));
+        if (desktop.name.isEmpty()) {
+            std::fprintf(stderr, "--fonts %s: no such file or folder\n", qPrintable(given));
+            return 2;
+        }
+        sets.push_back(std::move(desktop));
+        FontSet minimal = MinimalFonts(env, fontsDir.filePath(u"minimal"_s));
+        if (minimal.name.isEmpty())
+            std::fprintf(stderr, "none of DejaVu and Liberation found: no minimal font set\n");
+        else
+            sets.push_back(std::move(minimal));
+    }
 
-    // One run of each first, not counted: it fills the page cache and the font caches.
-    for (const Program *program : programs)
-        Start(program->path, program->arguments, env);
+    // One run of each first, not counted: it fills the page cache and the font caches (and
+    // builds the cache of a font set's folders that has none yet).
+    for (FontSet &set : sets) {
+        for (const Program &program : set.programs)
+            Start(program.path, program.arguments, set.env);
+    }
 
-    std::fprintf(stderr, "start-up: %d runs of each program", runs);
+    std::fprintf(stderr, "start-up: %d runs of each program with each font set", runs);
     for (int i = 0; i < runs; ++i) {
         // Taking turns, each round starting with the next program, so that a slow drift of
         // the machine weighs on all of them alike.
-        for (std::size_t k = 0; k < programs.size(); ++k) {
-            Program *program = programs[(k + static_cast<std::size_t>(i)) % programs.size()];
-            program->runs.push_back(Start(program->path, program->arguments, env));
+        for (FontSet &set : sets) {
+            for (std::size_t k = 0; k < set.programs.size(); ++k) {
+                Program &program =
+                    set.programs[(k + static_cast<std::size_t>(i)) % set.programs.size()];
+                program.runs.push_back(Start(program.path, program.arguments, set.env));
+            }
         }
         std::fprintf(stderr, ".");
     }
     std::fprintf(stderr, "\nactions: %d repetitions each\n", reps);
 
     bool allOk = true;
-    for (const Program *program : programs) {
-        for (const Run &run : program->runs)
-            allOk = allOk && run.ok;
+    for (const FontSet &set : sets) {
+        for (const Program &program : set.programs) {
+            for (const Run &run : program.runs)
+                allOk = allOk && run.ok;
+        }
     }
 
-    QProcessEnvironment offscreen = env;
+    QProcessEnvironment offscreen = sets.front().env;
     offscreen.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     const Run actions =
         Start(Here(u"bench-actions"_s), {u"--reps"_s, QString::number(reps)}, offscreen);
     allOk = allOk && actions.ok;
     const QString loadAfter = LoadAverage();
 
-    // Start-up and memory.
-    const auto median = [](const Program &program, const char *key, const char *from = "") {
-        return MedianOf(program.runs, QLatin1String(key), QLatin1String(from));
-    };
-    const double baseFrame = median(base, "frame_ns", "start");
-    const double textFrame = median(text, "frame_ns", "start");
-    const double wordsFrame = median(words, "frame_ns", "start");
-    const double ourFrame = median(ours, "frame_ns", "start");
-    const double ratio = ourFrame / wordsFrame;
-    const double wordsAtFrame = median(words, "frame_hwm_kib");
-    const double ourAtFrame = median(ours, "frame_hwm_kib");
-    const double baseUp = median(base, "front_hwm_kib");
-    const double ourUp = median(ours, "front_hwm_kib");
-    const double ourUser = median(ours, "user_hwm_kib");
-    const double ourPlanner = median(ours, "planner_hwm_kib");
-    const double ourAll = median(ours, "all_hwm_kib");
-    const Values first = ours.runs.empty() ? Values() : ours.runs.front().values;
     int goals = 0, met = 0;
     const auto goal = [&](bool ok) {
         ++goals;
@@ -228,67 +345,120 @@ int main(int argc, char *argv[])
         return Met(ok);
     };
 
-    out << "Start-up and memory: " << runs << " runs of each program, taking turns; platform "
-        << platform << ", screen " << first.value(u"screen_width"_s) << " x "
-        << first.value(u"screen_height"_s) << ". Times from the start of the process, medians.\n\n";
-    // The floors: the picture alone, the picture with a line of text, and our first frame's
-    // words over a picture made in memory; the goal is held against the last.
-    Row({u"Measure"_s, u"Baseline"_s, u"Baseline with text"_s,
-         u"Baseline with our words, in memory"_s, u"Encyclopedia"_s,
-         u"Against the text baselines"_s, u"Goal"_s, u"Met"_s});
-    Row({u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---"_s, u"---"_s});
-    const auto times = [](double a, double b) { return QString::number(a / b, 'f', 2) + u" x"_s; };
-    Row({u"Start to first frame"_s, Ms(baseFrame), Ms(textFrame), Ms(wordsFrame), Ms(ourFrame),
-         times(ourFrame, textFrame) + u", "_s + times(ourFrame, wordsFrame),
-         u"≤ 1.10 x our words"_s, goal(ratio <= 1.10)});
-    const auto part = [&](const QString &what, const char *key, const char *from) {
-        Row({what, Ms(median(base, key, from)), Ms(median(text, key, from)),
-             Ms(median(words, key, from)), Ms(median(ours, key, from)), QString(), QString(),
-             QString()});
-    };
-    part(u"· start to main()"_s, "main_ns", "start");
-    part(u"· QApplication"_s, "app_ns", "main_ns");
-    part(u"· window made and shown"_s, "shown_ns", "app_ns");
-    part(u"· shown to first frame"_s, "frame_ns", "shown_ns");
-    Row({u"Peak memory at first frame"_s, MiB(median(base, "frame_hwm_kib")),
-         MiB(median(text, "frame_hwm_kib")), MiB(wordsAtFrame), MiB(ourAtFrame),
-         u"+"_s + MiB(ourAtFrame - wordsAtFrame) + u" our words"_s, u"≤ +6 MiB"_s,
-         goal(ourAtFrame - wordsAtFrame <= 6 * 1024)});
-    Row({u"Peak memory, front screen up"_s, MiB(baseUp), MiB(median(text, "front_hwm_kib")),
-         MiB(median(words, "front_hwm_kib")), MiB(ourUp), u"+"_s + MiB(ourUp - baseUp),
-         u"≤ +8 MiB"_s, goal(ourUp - baseUp <= 8 * 1024)});
-    Row({u"Peak memory, every window of the book the user can open opened once"_s, MiB(baseUp),
-         MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourUser),
-         u"+"_s + MiB(ourUser - baseUp), u"≤ +16 MiB"_s, goal(ourUser - baseUp <= 16 * 1024)});
-    Row({u"· and the rune planner"_s, MiB(baseUp), MiB(median(text, "front_hwm_kib")),
-         MiB(median(words, "front_hwm_kib")), MiB(ourPlanner), u"+"_s + MiB(ourPlanner - baseUp),
-         QString(), QString()});
-    Row({u"· and the windows the user cannot open (upgrading guide, cube)"_s, MiB(baseUp),
-         MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourAll),
-         u"+"_s + MiB(ourAll - baseUp), QString(), QString()});
+    const Values first = sets.front().programs[3].runs.empty()
+                             ? Values()
+                             : sets.front().programs[3].runs.front().values;
+    out << "Start-up and memory: " << runs
+        << " runs of each program with each font set, taking turns; platform " << platform
+        << ", screen " << first.value(u"screen_width"_s) << " x " << first.value(u"screen_height"_s)
+        << ". Times from the start of the process, medians.\n";
 
-    // What each window adds to the resident memory, opened one after the other.
-    QStringList windowOrder;
-    QMap<QString, std::vector<double>> added;
-    for (const Run &run : ours.runs) {
-        qint64 before = run.values.value(u"front_rss_kib"_s);
-        for (const QString &line : run.lines) {
-            if (!line.startsWith(QLatin1String("rss_kib_after_")))
-                continue;
-            const QString window = line.section(QLatin1Char(' '), 0, 0).mid(14);
-            const qint64 now = line.section(QLatin1Char(' '), 1).toLongLong();
-            if (!windowOrder.contains(window))
-                windowOrder << window;
-            added[window].push_back(static_cast<double>(now - before));
-            before = now;
+    for (const FontSet &set : sets) {
+        // The memory goals are held with the last set, the minimal one where there is one: the
+        // toolkit's font database of a desktop's fonts (some 11 MiB for 2,600 font files) is in
+        // every program that shows text, and the picture-only baseline has none.
+        const bool memoryGoals = &set == &sets.back();
+        const auto memoryGoal = [&](const QString &text, bool ok) {
+            return memoryGoals ? QStringList{text, goal(ok)} : QStringList{QString(), QString()};
+        };
+        const Program &base = set.programs[0];
+        const Program &text = set.programs[1];
+        const Program &words = set.programs[2];
+        const Program &ours = set.programs[3];
+
+        // Start-up and memory.
+        const auto median = [](const Program &program, const char *key, const char *from = "") {
+            return MedianOf(program.runs, QLatin1String(key), QLatin1String(from));
+        };
+        const double baseFrame = median(base, "frame_ns", "start");
+        const double textFrame = median(text, "frame_ns", "start");
+        const double wordsFrame = median(words, "frame_ns", "start");
+        const double ourFrame = median(ours, "frame_ns", "start");
+        const double ratio = ourFrame / wordsFrame;
+        const double wordsAtFrame = median(words, "frame_hwm_kib");
+        const double ourAtFrame = median(ours, "frame_hwm_kib");
+        const double baseUp = median(base, "front_hwm_kib");
+        const double ourUp = median(ours, "front_hwm_kib");
+        const double ourUser = median(ours, "user_hwm_kib");
+        const double ourPlanner = median(ours, "planner_hwm_kib");
+        const double ourAll = median(ours, "all_hwm_kib");
+
+        out << "\nFonts: " << set.name;
+        if (set.files > 0)
+            out << ", " << set.files << " font files";
+        out << (memoryGoals ? "." : ". The memory goals are held with the minimal set below.")
+            << "\n\n";
+        // The floors: the picture alone, the picture with a line of text, and our first frame's
+        // words over a picture made in memory; the goal is held against the last.
+        Row({u"Measure"_s, u"Baseline"_s, u"Baseline with text"_s,
+             u"Baseline with our words, in memory"_s, u"Encyclopedia"_s,
+             u"Against the text baselines"_s, u"Goal"_s, u"Met"_s});
+        Row({u"---"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---:"_s, u"---"_s, u"---"_s});
+        const auto times = [](double a, double b) {
+            return QString::number(a / b, 'f', 2) + u" x"_s;
+        };
+        Row({u"Start to first frame"_s, Ms(baseFrame), Ms(textFrame), Ms(wordsFrame), Ms(ourFrame),
+             times(ourFrame, textFrame) + u", "_s + times(ourFrame, wordsFrame),
+             u"≤ 1.10 x our words"_s, goal(ratio <= 1.10)});
+        const auto part = [&](const QString &what, const char *key, const char *from) {
+            Row({what, Ms(median(base, key, from)), Ms(median(text, key, from)),
+                 Ms(median(words, key, from)), Ms(median(ours, key, from)), QString(), QString(),
+                 QString()});
+        };
+        part(u"· start to main()"_s, "main_ns", "start");
+        part(u"· QApplication"_s, "app_ns", "main_ns");
+        part(u"· window made and shown"_s, "shown_ns", "app_ns");
+        part(u"· shown to first frame"_s, "frame_ns", "shown_ns");
+        // The processor time each process used until then: what a busy machine changes least.
+        const double wordsCpu = median(words, "frame_cpu_ns");
+        const double ourCpu = median(ours, "frame_cpu_ns");
+        Row({u"Processor time to first frame"_s, Ms(median(base, "frame_cpu_ns")),
+             Ms(median(text, "frame_cpu_ns")), Ms(wordsCpu), Ms(ourCpu),
+             times(ourCpu, median(text, "frame_cpu_ns")) + u", "_s + times(ourCpu, wordsCpu),
+             QString(), QString()});
+        Row(QStringList{u"Peak memory at first frame"_s, MiB(median(base, "frame_hwm_kib")),
+                        MiB(median(text, "frame_hwm_kib")), MiB(wordsAtFrame), MiB(ourAtFrame),
+                        u"+"_s + MiB(ourAtFrame - wordsAtFrame) + u" our words"_s} +
+            memoryGoal(u"≤ +6 MiB"_s, ourAtFrame - wordsAtFrame <= 6 * 1024));
+        Row(QStringList{u"Peak memory, front screen up"_s, MiB(baseUp),
+                        MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")),
+                        MiB(ourUp), u"+"_s + MiB(ourUp - baseUp)} +
+            memoryGoal(u"≤ +8 MiB"_s, ourUp - baseUp <= 8 * 1024));
+        Row(QStringList{u"Peak memory, every window of the book the user can open opened once"_s,
+                        MiB(baseUp), MiB(median(text, "front_hwm_kib")),
+                        MiB(median(words, "front_hwm_kib")), MiB(ourUser),
+                        u"+"_s + MiB(ourUser - baseUp)} +
+            memoryGoal(u"≤ +16 MiB"_s, ourUser - baseUp <= 16 * 1024));
+        Row({u"· and the rune planner"_s, MiB(baseUp), MiB(median(text, "front_hwm_kib")),
+             MiB(median(words, "front_hwm_kib")), MiB(ourPlanner),
+             u"+"_s + MiB(ourPlanner - baseUp), QString(), QString()});
+        Row({u"· and the windows the user cannot open (upgrading guide, cube)"_s, MiB(baseUp),
+             MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourAll),
+             u"+"_s + MiB(ourAll - baseUp), QString(), QString()});
+
+        // What each window adds to the resident memory, opened one after the other.
+        QStringList windowOrder;
+        QMap<QString, std::vector<double>> added;
+        for (const Run &run : ours.runs) {
+            qint64 before = run.values.value(u"front_rss_kib"_s);
+            for (const QString &line : run.lines) {
+                if (!line.startsWith(QLatin1String("rss_kib_after_")))
+                    continue;
+                const QString window = line.section(QLatin1Char(' '), 0, 0).mid(14);
+                const qint64 now = line.section(QLatin1Char(' '), 1).toLongLong();
+                if (!windowOrder.contains(window))
+                    windowOrder << window;
+                added[window].push_back(static_cast<double>(now - before));
+                before = now;
+            }
         }
+        QStringList growth;
+        for (const QString &window : windowOrder)
+            growth << window + u" +"_s + MiB(Median(added.value(window)));
+        if (!growth.isEmpty())
+            out << "\nResident memory each window adds, opened one after the other (medians): "
+                << growth.join(u", "_s) << ".\n";
     }
-    QStringList growth;
-    for (const QString &window : windowOrder)
-        growth << window + u" +"_s + MiB(Median(added.value(window)));
-    if (!growth.isEmpty())
-        out << "\nResident memory each window adds, opened one after the other (medians): "
-            << growth.join(u", "_s) << ".\n";
 
     // The actions.
     out << "\nUser actions: in process, offscreen platform, " << reps
@@ -339,11 +509,17 @@ int main(int argc, char *argv[])
             const bool planner = f[1].startsWith(QLatin1String("PlanAll")) ||
                                  f[1].startsWith(QLatin1String("PlanFilter")) ||
                                  f[1] == QLatin1String("BasesFor");
+            // The planner's saved state at its size limit, read from the disk: under 50 ms.
+            const bool state = f[1] == QLatin1String("ReadPlannerState/limit");
             builders << u"| `%1`, all %2 | %3 | %4 | %5 | %6 | %7 |"_s.arg(
                 f[1], f[3], Ms(f[4].toDouble(), 3), Ms(f[5].toDouble(), 3),
                 QString::number(perText / 1e3, 'f', 2) + u" µs"_s,
-                planner ? u"median < 1 ms"_s : QString(),
-                planner ? goal(f[4].toDouble() < 1e6) : QString());
+                planner ? u"median < 1 ms"_s
+                : state ? u"median < 50 ms"_s
+                        : QString(),
+                planner ? goal(f[4].toDouble() < 1e6)
+                : state ? goal(f[4].toDouble() < 50e6)
+                        : QString());
         } else if (f.value(0) == QLatin1String("note") &&
                    f.value(1) == QLatin1String("longest_word")) {
             longest = line.section(QLatin1Char(' '), 2);

@@ -18,6 +18,10 @@ namespace Bench {
 // can hold a child's time stamps against the moment it started the child.
 qint64 MonotonicNs();
 
+// The processor time the process has used so far, all its threads, in nanoseconds: unlike the
+// time from the start, it hardly grows when other work on the machine keeps the process waiting.
+qint64 ProcessCpuNs();
+
 // Peak resident memory (VmHWM) and current resident memory (VmRSS) in KiB, or -1.
 qint64 PeakResidentKiB();
 qint64 ResidentKiB();

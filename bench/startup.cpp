@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -51,7 +52,8 @@ int main(int argc, char *argv[])
 
     Bench::PaintWatch *up = nullptr;
     Bench::PaintWatch *all = nullptr;
-    QWidget *panel = nullptr;
+    // Guarded: by the time the event loop returns, the front screen may be gone with it.
+    QPointer<QWidget> panel;
 
     // One window after the other, each until its first frame, noting the resident memory
     // after each: that shows what each window costs. First the book's windows the user can
@@ -113,6 +115,7 @@ int main(int argc, char *argv[])
 
     Bench::PaintWatch first({u"frmFront"_s}, [&] {
         Bench::Report("frame_ns", Bench::MonotonicNs());
+        Bench::Report("frame_cpu_ns", Bench::ProcessCpuNs());
         Bench::Report("frame_hwm_kib", Bench::PeakResidentKiB());
         Bench::ExitIfAsked("--exit-at-frame");
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -131,7 +134,8 @@ int main(int argc, char *argv[])
     panel->installEventFilter(&panelShown);
 
     const int status = QApplication::exec();
-    panel->removeEventFilter(&panelShown);
+    if (panel)
+        panel->removeEventFilter(&panelShown);
     windows.UnloadAll();
     delete all;
     delete up;

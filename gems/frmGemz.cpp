@@ -44,6 +44,9 @@ frmGemz::frmGemz()
                   ->bordered()
                   ->centred()
                   ->withFont(MsSansSerif(24, true));
+    // The line stands in the middle of the box: at the top, below the indent a bordered label
+    // keeps there, the descenders of "Chipped Ruby" and "Perfect Saphire" were cut off.
+    gemName->setAlignment(Qt::AlignCenter);
     sellHeading = (new Label(this, "Label41", u"SELL VALUE:"_s, TwipRect(7560, 960, 1710, 300)))
                       ->withFont(MsSansSerif(12, true));
     sellValue = (new Label(this, "lblSell", u"0"_s, TwipRect(9360, 840, 1215, 495)))

@@ -1,8 +1,7 @@
 #include "planner/countbox.h"
 
 #include "planner/modPlanner.h"
-
-#include <algorithm>
+#include "planner/modState.h"
 
 CountBox::CountBox(QWidget *parent) : QSpinBox(parent) { setRange(0, MaxOwnedRunes); }
 
@@ -15,12 +14,10 @@ QValidator::State CountBox::validate(QString &input, int &pos) const
 {
     if (input.isEmpty())
         return QValidator::Acceptable;
-    // Digits only: no letters, no signs, no blanks.
-    if (!std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); }))
+    // The digits 0 to 9 only: no letters, no signs, no blanks, no other script's digits.
+    if (!AllPlainDigits(input))
         return QValidator::Invalid;
-    bool fits = false;
-    const qlonglong count = input.toLongLong(&fits);
-    if (!fits || count > maximum()) {
+    if (ReadCount(input, maximum()) < 0) {
         input = QString::number(maximum());
         pos = int(input.size());
     }

@@ -10,6 +10,7 @@
 
 #include "base/form.h"
 #include "planner/modState.h"
+#include "planner/plannershared.h"
 
 #include <array>
 
@@ -24,7 +25,6 @@ class QTreeView;
 class BaseTable;
 class PlanFilter;
 class PlanTable;
-class PlannerShared;
 struct RuneWordRecord;
 
 class frmPlanner : public Form {

@@ -2,12 +2,15 @@
 
 #include "planner/modEditions.h"
 
+#include "base/boundedfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -22,28 +25,20 @@ const QString kFilters = u"Filters"_s;
 const QString kChecked = u"Checked"_s;
 
 // A line as a problem names it: whole, or its start when it is long.
-QString Quoted(const QString &line)
+QString Quoted(QStringView line)
 {
     constexpr int kShown = 40;
-    return u'"' + (line.size() > kShown ? line.left(kShown) + u"…"_s : line) + u'"';
+    const QString shown =
+        line.size() > kShown ? line.first(kShown).toString() + u"…"_s : line.toString();
+    return u'"' + shown + u'"';
 }
 
-QString Problem(int line, const QString &text, const QString &what)
+QString Problem(int line, QStringView text, const QString &what)
 {
     return u"Line %1: %2 %3."_s.arg(line).arg(Quoted(text), what);
 }
 
-// A whole number written in digits alone, from 0 to most; -1 for anything else.
-int Number(const QString &text, int most)
-{
-    if (text.isEmpty() || text.size() > 3 ||
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        return -1;
-    const int number = text.toInt();
-    return number <= most ? number : -1;
-}
-
-int RuneByName(const QString &name)
+int RuneByName(QStringView name)
 {
     for (const RuneEntry &rune : AllRunes()) {
         if (rune.Name.compare(name, Qt::CaseInsensitive) == 0)
@@ -83,6 +78,20 @@ QString EditionChoices()
 }
 
 } // namespace
+
+bool AllPlainDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+int ReadCount(QStringView text, int most)
+{
+    // At most three digits: "007" is a count, a run of digits that would overflow is not.
+    if (text.isEmpty() || text.size() > 3 || !AllPlainDigits(text))
+        return -1;
+    const int number = text.toInt();
+    return number <= most ? number : -1;
+}
 
 std::optional<PlannerState> UnsavedStates::take(const QString &path)
 {
@@ -130,18 +139,15 @@ QByteArray PlannerStateText(const PlannerState &state)
     for (const QString &label : state.Checked)
         text += OneLine(label) + u'\n';
 
-    // Sections of a later version, in the order they came.
-    QStringList others;
-    for (const auto &kept : state.Kept) {
-        if (kept.first != kFilters && !others.contains(kept.first))
-            others << kept.first;
-    }
-    for (const QString &section : others) {
-        text += u"\n["_s + OneLine(section) + u"]\n"_s;
-        for (const auto &[keptSection, kept] : state.Kept) {
-            if (keptSection == section)
-                text += OneLine(kept) + u'\n';
-        }
+    // Sections of a later version, as they came: a section that came twice is written twice.
+    const QString *section = nullptr;
+    for (const auto &[keptSection, kept] : state.Kept) {
+        if (keptSection == kFilters)
+            continue;
+        if (!section || *section != keptSection)
+            text += u"\n["_s + OneLine(keptSection) + u"]\n"_s;
+        section = &keptSection;
+        text += OneLine(kept) + u'\n';
     }
     return text.toUtf8();
 }
@@ -150,31 +156,47 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
 {
     PlannerStateReading reading;
     PlannerState &state = reading.State;
-    QStringList &problems = reading.Problems;
+    // The first problems are told in full; a file of junk can have hundreds of thousands.
+    const auto report = [&reading](auto &&problem) {
+        if (reading.Problems.size() < PlannerStateReading::kProblemsTold)
+            reading.Problems << problem();
+        else
+            ++reading.MoreProblems;
+    };
+    const auto reportLine = [&report](int number, QStringView line, const QString &what) {
+        report([&] { return Problem(number, line, what); });
+    };
 
     if (bytes.isEmpty()) {
-        problems << u"The file is empty."_s;
+        report([] { return u"The file is empty."_s; });
         return reading;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0')) {
-        problems << u"The file is not text."_s;
+        report([] { return u"The file is not text."_s; });
         return reading;
     }
 
-    QStringList lines = text.split(u'\n');
+    // The lines are looked at where they stand in the text; only what is kept is copied.
     // Every line the planner writes ends with a line end: text after the last one is the start
     // of a line that was cut short, and its value may be too.
-    const QString cut = lines.takeLast();
     QString section;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const int number = int(index + 1);
-        const QString line = lines[index].trimmed();
+    QSet<QStringView> checked;
+    int number = 0;
+    qsizetype start = 0;
+    for (qsizetype end; (end = text.indexOf(u'\n', start)) >= 0; start = end + 1) {
+        ++number;
+        const QStringView line = QStringView(text).sliced(start, end - start).trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
+        // A line end of its own, inside a line: the line could not be written back as it stands.
+        if (line.contains(u'\r')) {
+            reportLine(number, line, u"holds a carriage return"_s);
+            continue;
+        }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed();
+            section = line.sliced(1, line.size() - 2).trimmed().toString();
             for (const QString &known : {kRunes, kFilters, kChecked}) {
                 if (section.compare(known, Qt::CaseInsensitive) == 0)
                     section = known;
@@ -182,33 +204,34 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             continue;
         }
         if (section.isEmpty()) {
-            problems << Problem(number, line, u"stands before any [section]"_s);
+            reportLine(number, line, u"stands before any [section]"_s);
             continue;
         }
         if (section == kChecked) {
-            if (!state.Checked.contains(line))
-                state.Checked << line;
+            const qsizetype before = checked.size();
+            checked.insert(line);
+            if (checked.size() > before)
+                state.Checked << line.toString();
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        const QString key = equals < 0 ? QString() : line.left(equals).trimmed();
-        const QString value = equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+        const QStringView key = equals < 0 ? QStringView() : line.first(equals).trimmed();
+        const QStringView value = equals < 0 ? QStringView() : line.sliced(equals + 1).trimmed();
         if (section != kRunes && section != kFilters) {
-            state.Kept.push_back({section, line});
+            state.Kept.push_back({section, line.toString()});
             continue;
         }
         if (key.isEmpty()) {
-            problems << Problem(number, line, u"is not \"Name = value\""_s);
+            reportLine(number, line, u"is not \"Name = value\""_s);
             continue;
         }
         if (section == kRunes) {
             const int rune = RuneByName(key);
-            const int count = Number(value, MaxOwnedRunes);
+            const int count = ReadCount(value, MaxOwnedRunes);
             if (rune == 0)
-                problems << Problem(number, line, u"does not name a rune"_s);
+                reportLine(number, line, u"does not name a rune"_s);
             else if (count < 0)
-                problems << Problem(number, line,
-                                    u"is not a count from 0 to %1"_s.arg(MaxOwnedRunes));
+                reportLine(number, line, u"is not a count from 0 to %1"_s.arg(MaxOwnedRunes));
             else
                 state.Counts[std::size_t(rune - 1)] = count;
             continue;
@@ -216,57 +239,71 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         // The filters.
         WordFilter &filter = state.Filter;
         if (key.compare(u"Search"_s, Qt::CaseInsensitive) == 0) {
-            filter.Search = value;
+            filter.Search = value.toString();
         } else if (key.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
             if (const std::optional<WordKind> kind = KindNamed(value))
                 filter.Kind = *kind;
             else
-                problems << Problem(number, line, u"is not "_s + KindChoices());
+                reportLine(number, line, u"is not "_s + KindChoices());
         } else if (key.compare(u"Sockets"_s, Qt::CaseInsensitive) == 0) {
-            const int sockets = Number(value, MostSockets);
+            const int sockets = ReadCount(value, MostSockets);
             if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
                 filter.Sockets = 0;
             else if (sockets >= FewestSockets)
                 filter.Sockets = sockets;
             else
-                problems << Problem(
-                    number, line,
-                    u"is not Any or %1 to %2 sockets"_s.arg(FewestSockets).arg(MostSockets));
+                reportLine(number, line,
+                           u"is not Any or %1 to %2 sockets"_s.arg(FewestSockets).arg(MostSockets));
         } else if (key.compare(u"Edition"_s, Qt::CaseInsensitive) == 0) {
             if (const std::optional<Edition> edition = EditionNamed(value))
                 state.GameEdition = *edition;
             else
-                problems << Problem(number, line, u"is not "_s + EditionChoices());
+                reportLine(number, line, u"is not "_s + EditionChoices());
         } else if (key.compare(u"Level"_s, Qt::CaseInsensitive) == 0) {
-            const int level = Number(value, MaxLevel);
+            const int level = ReadCount(value, MaxLevel);
             if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
                 filter.Level = 0;
             else if (level >= 0)
                 filter.Level = level;
             else
-                problems << Problem(number, line,
-                                    u"is not Any or a level from 1 to %1"_s.arg(MaxLevel));
+                reportLine(number, line, u"is not Any or a level from 1 to %1"_s.arg(MaxLevel));
         } else {
-            state.Kept.push_back({section, line});
+            state.Kept.push_back({section, line.toString()});
         }
     }
-    if (!cut.trimmed().isEmpty())
-        problems << u"Line %1: %2 is cut short."_s.arg(lines.size() + 1).arg(Quoted(cut.trimmed()));
+    if (const QStringView cut = QStringView(text).sliced(start).trimmed(); !cut.isEmpty())
+        reportLine(number + 1, cut, u"is cut short"_s);
+    // In the order they are written: the filters' among the filters, then the other sections'.
+    std::stable_partition(state.Kept.begin(), state.Kept.end(),
+                          [](const auto &kept) { return kept.first == kFilters; });
     return reading;
+}
+
+QString PlannerStateReading::ProblemsText() const
+{
+    QString text = Problems.join(u'\n');
+    if (MoreProblems > 0)
+        text += u"\nand %1 more."_s.arg(MoreProblems);
+    return text;
 }
 
 QStringList CheckedToSave(const QStringList &savedBefore, const QStringList &checkedNow,
                           const std::function<bool(const QString &)> &isShown)
 {
     QStringList checked;
+    QSet<QString> seen;
+    const auto add = [&checked, &seen](const QString &label) {
+        if (!seen.contains(label)) {
+            seen.insert(label);
+            checked << label;
+        }
+    };
     for (const QString &label : savedBefore) {
-        if (!isShown(label) && !checked.contains(label))
-            checked << label;
+        if (!isShown(label))
+            add(label);
     }
-    for (const QString &label : checkedNow) {
-        if (!checked.contains(label))
-            checked << label;
-    }
+    for (const QString &label : checkedNow)
+        add(label);
     return checked;
 }
 
@@ -318,21 +355,25 @@ PlannerState PlannerStateFile::load()
     }
 
     saved_ = current_ = {};
-    QFile file(path_);
-    if (!file.exists())
-        return {};
-
+    const BoundedFile::Result file = BoundedFile::Read(path_, kPlannerStateLimit);
     PlannerStateReading reading;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.Problems << u"The file could not be opened: %1."_s.arg(file.errorString());
-    } else {
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            reading.Problems << u"The file could not be read: %1."_s.arg(file.errorString());
-        else
-            reading = ReadPlannerState(bytes);
+    switch (file.outcome) {
+    case BoundedFile::Outcome::Missing:
+        return {};
+    case BoundedFile::Outcome::Read:
+        reading = ReadPlannerState(file.bytes);
+        break;
+    case BoundedFile::Outcome::NotAFile:
+        reading.Problems << u"It is not a file but a folder, a device, a pipe or a broken link."_s;
+        break;
+    case BoundedFile::Outcome::TooLarge:
+        reading.Problems << u"The file is larger than %1 KiB: not one the planner wrote."_s.arg(
+            kPlannerStateLimit / 1024);
+        break;
+    case BoundedFile::Outcome::Unreadable:
+        reading.Problems << u"The file could not be read: %1."_s.arg(file.reason);
+        break;
     }
-    file.close();
     current_ = saved_ = reading.State;
     if (reading.Problems.isEmpty())
         return reading.State;
@@ -340,7 +381,7 @@ PlannerState PlannerStateFile::load()
     // Set aside, never written over: a person may still want what is in it.
     const QString bad = path_ + u".bad"_s;
     const QString badName = QFileInfo(bad).fileName();
-    const QString detail = reading.Problems.join(u'\n');
+    const QString detail = reading.ProblemsText();
     QFile::remove(bad);
     const bool partly = !(reading.State == PlannerState{});
     const QString what = partly ? u"Some of your saved runes could not be read"_s
@@ -352,9 +393,10 @@ PlannerState PlannerStateFile::load()
         return reading.State;
     }
     setNotice(what + u"; the file was kept as "_s + badName + u'.', detail);
-    // What could be read goes back at once under the usual name.
-    saved_ = {};
-    changed(reading.State);
+    // What could be read goes back at once under the usual name, even if that is nothing at all:
+    // the file is there again, as the planner writes it.
+    current_ = reading.State;
+    pending_ = true;
     flush();
     return reading.State;
 }

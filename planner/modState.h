@@ -56,12 +56,24 @@ struct PlannerState {
 // The text of the state as it is saved: UTF-8, one line end after every line.
 QByteArray PlannerStateText(const PlannerState &state);
 
+// A count, a level or a number of sockets as the file and the count boxes take it: the digits 0
+// to 9 alone (no signs, blanks or other scripts' digits), from 0 to most; -1 for anything else.
+int ReadCount(QStringView text, int most);
+// Whether text is made of the digits 0 to 9 alone (true for an empty text).
+bool AllPlainDigits(QStringView text);
+
 // What a saved text gives: the state it holds, as far as it can be read, and one line for each
-// part that could not be read ("Line 4: \"Ber = lots\" is not a count from 0 to 99."). A text
-// with problems restores everything else.
+// part that could not be read ("Line 4: \"Ber = lots\" is not a count from 0 to 99."), the first
+// kProblemsTold of them; MoreProblems counts the rest. A text with problems restores everything
+// else.
 struct PlannerStateReading {
     PlannerState State;
     QStringList Problems;
+    int MoreProblems = 0;
+
+    static constexpr int kProblemsTold = 20;
+    // The problems one a line, ending with "and N more." when there were more.
+    QString ProblemsText() const;
 };
 PlannerStateReading ReadPlannerState(const QByteArray &text);
 
@@ -88,13 +100,18 @@ private:
     QHash<QString, PlannerState> states_;
 };
 
+// The largest saved state read: a file of the planner's own is a few kilobytes.
+constexpr qint64 kPlannerStateLimit = 1024 * 1024;
+
 // The file of the planner's state: read once, then written within half a second of the first
 // change that follows a write (a burst of typing goes out with its first keystroke's write or the
 // next), at once by flush(), and when the application is about to quit or the file object goes.
 // Nothing is written while the state is the one read or last written.
 //
-// A file that cannot be read whole is set aside beside it with ".bad" added to its name (an
-// older one of that name is replaced) and what could be read is written in its place. The
+// A file that cannot be read whole (also one that is not a regular file, such as a FIFO or a
+// link to a device, or one larger than kPlannerStateLimit) is set aside beside it with ".bad"
+// added to its name (an older one of that name is replaced) and what could be read, if only the
+// fresh state, is written in its place. The
 // notice says so in one line; the problems are in noticeDetail(). A save that fails says so once
 // in the notice (the file and the reason in noticeDetail()), and later saves are tried again; one
 // that succeeds clears that notice. A state not written when its planner closes is kept in the

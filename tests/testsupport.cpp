@@ -55,8 +55,11 @@ void ForgetSavedState()
 {
     const QString path = PlannerStateFile::DefaultPath();
     for (const QString &file : {path, path + u".bad"_s}) {
-        const bool removed = QFileInfo(file).isDir() ? QDir(file).removeRecursively()
-                                                     : !QFile::exists(file) || QFile::remove(file);
+        // A link is removed as a link, whatever it leads to (if anything).
+        const QFileInfo info(file);
+        const bool removed = info.isSymLink() ? QFile::remove(file)
+                             : info.isDir()   ? QDir(file).removeRecursively()
+                                              : !info.exists() || QFile::remove(file);
         if (!removed)
             qWarning("the saved state %s could not be removed", qPrintable(file));
     }

@@ -6,8 +6,11 @@
 #include "planner/modPlanTable.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -105,16 +108,40 @@ template <class Test> void InitMain()
 } // namespace TestSupport
 
 namespace TestSupport {
-// The user's configuration folder for a test program: a temporary folder of its own, removed at
-// its end, so that no test reads or writes the real one (programs the test starts inherit it).
-inline std::unique_ptr<QTemporaryDir> TemporaryConfigHome()
-{
-    auto folder = std::make_unique<QTemporaryDir>();
-    if (!folder->isValid())
-        qFatal("no temporary folder for the configuration: %s", qPrintable(folder->errorString()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()));
-    return folder;
-}
+// The user's configuration folder for a test program: a folder of its own, removed at its end, so
+// that no test reads or writes the real one. A temporary folder named by XDG_CONFIG_HOME
+// (programs the test starts inherit it). Windows has no such variable: there the configuration
+// goes into Qt's folder for tests (%LOCALAPPDATA%\qttest), under a name of the test program's own.
+class ConfigHome {
+public:
+    ConfigHome()
+    {
+        if (!folder_.isValid())
+            qFatal("no temporary folder for the configuration: %s",
+                   qPrintable(folder_.errorString()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+#ifdef Q_OS_WIN
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QFileInfo(folder_.path()).fileName());
+        windowsFolder_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         u'/' + QCoreApplication::organizationName();
+#endif
+    }
+    ~ConfigHome()
+    {
+#ifdef Q_OS_WIN
+        QDir(windowsFolder_).removeRecursively();
+#endif
+    }
+    ConfigHome(const ConfigHome &) = delete;
+    ConfigHome &operator=(const ConfigHome &) = delete;
+
+private:
+    QTemporaryDir folder_;
+#ifdef Q_OS_WIN
+    QString windowsFolder_;
+#endif
+};
 } // namespace TestSupport
 
 // A test program's main: the application set up exactly as the program's own main does it, with
@@ -122,7 +149,7 @@ inline std::unique_ptr<QTemporaryDir> TemporaryConfigHome()
 #define ENCYCLOPEDIA_TEST_MAIN(TestObject)                                                         \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        const auto configHome = TestSupport::TemporaryConfigHome();                                \
+        const TestSupport::ConfigHome configHome;                                                  \
         TestSupport::InitMain<TestObject>();                                                       \
         QApplication app(argc, argv);                                                              \
         SetUpApplication();                                                                        \

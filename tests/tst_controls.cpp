@@ -5,8 +5,11 @@
 #include "base/controls.h"
 #include "base/pictures.h"
 
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
 using namespace TestSupport;
 
 namespace {
@@ -92,6 +95,57 @@ private slots:
         QCOMPARE(At(shot, 3, 1), kRight);
         QVERIFY(At(shot, 4, 0) != kRight);
         QVERIFY(At(shot, 0, 2) != kLeft);
+    }
+
+    // The classic fonts name the one installed family of their list, so that the toolkit looks
+    // up no fallbacks for a missing first name; the face and the drawn text are the ones the
+    // whole list gives, and with none of the list installed the font keeps the whole list.
+    void classicFontsAreTheFacesOfTheirLists_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QStringList>("list");
+        const QStringList sans{u"MS Sans Serif"_s, u"Liberation Sans"_s, u"Arial"_s};
+        const QStringList serif{u"MS Serif"_s, u"Liberation Serif"_s, u"Times New Roman"_s};
+        QTest::newRow("dialog") << DefaultDialogFont() << sans;
+        QTest::newRow("sans serif 12") << MsSansSerif(12) << sans;
+        QTest::newRow("sans serif 12 bold") << MsSansSerif(12, true) << sans;
+        QTest::newRow("sans serif 8.25 bold underlined") << MsSansSerif(8.25, true, true) << sans;
+        QTest::newRow("serif 12 bold") << MsSerif(12, true) << serif;
+        QTest::newRow("serif 24 bold") << MsSerif(24, true) << serif;
+        QTest::newRow("serif 9.75") << MsSerif(9.75) << serif;
+    }
+
+    void classicFontsAreTheFacesOfTheirLists()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QStringList, list);
+        QFont listed = font;
+        listed.setFamilies(list);
+        const QFontInfo face(font);
+        const QFontInfo listedFace(listed);
+        QCOMPARE(face.family(), listedFace.family());
+        QCOMPARE(face.styleName(), listedFace.styleName());
+        QCOMPARE(face.weight(), listedFace.weight());
+        QCOMPARE(face.pixelSize(), listedFace.pixelSize());
+        const qsizetype installed = list.indexOf(listedFace.family());
+        QCOMPARE(font.families(), installed >= 0 ? QStringList{list.at(installed)} : list);
+
+        // The same pixels, letters and stretch included.
+        const QString text = u"Tervalo's Encyclopedia (4) Phoenix – Ladder only"_s;
+        const auto drawn = [&text](const QFont &with) {
+            QImage image(480, 48, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(with);
+            painter.setPen(Qt::black);
+            painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+            return image;
+        };
+        const QImage image = drawn(font);
+        QImage blank(image.size(), image.format());
+        blank.fill(Qt::white);
+        QVERIFY(image != blank);
+        QCOMPARE(image, drawn(listed));
     }
 };
 

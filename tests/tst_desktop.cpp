@@ -57,7 +57,8 @@ class TestDesktop : public QObject {
     Windows::Registry windows; // the test's own windows
 
 public:
-    // Before the application exists: a screen of twice the usual pixel density.
+    // Before the application exists: a screen of twice the usual pixel density (CTest runs this
+    // test once: OWN_DENSITY in tests/CMakeLists.txt).
     static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
 
 private slots:

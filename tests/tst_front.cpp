@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 using namespace TestSupport;
@@ -80,10 +82,16 @@ private slots:
         QVERIFY(!timer->isActive());
 
         QCOMPARE(background->geometry(), QRect(0, 0, 1000, 700));
-        QCOMPARE(title->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000, Twips(500)));
         QCOMPARE(title->font().pixelSize(), 32); // 24 pt
         QVERIFY(title->font().bold());
+        // 500 twips high, or the face's line height where that is more, so that the descenders
+        // show.
+        QCOMPARE(title->geometry(), QRect(0, Twips(10500 / 2.0 + 250), 1000,
+                                          std::max(Twips(500), title->fontMetrics().height())));
         QCOMPARE(panel->geometry(), QRect(Twips(15000 - 2295), 0, Twips(2295), Twips(3735)));
+        // The panel's title is bold; its buttons keep the window's face.
+        QCOMPARE(panel->font(), MsSansSerif(12, true));
+        QCOMPARE(Control<QPushButton>(front, "Command3")->font(), MsSansSerif(12));
     }
 
     void panelButtonsInTheirPlaces()
@@ -229,8 +237,8 @@ private slots:
         QCOMPARE(count, 1);
     }
 
-    // The button unloads exactly the windows that belong to a session, one after the other in
-    // their order, and leaves every other window open as it was.
+    // The button first minimises the front screen, then unloads the windows of a session one
+    // after the other in their order, and leaves every other window open as it was.
     void minimiseStepUnloadsItsListOnly()
     {
         frmFront *front = ShowFrontWithPanel(windows);
@@ -245,18 +253,18 @@ private slots:
             QWidget *window =
                 facts.reach == Windows::Reach::LoadedOnly ? windows.Load(name) : windows.Show(name);
             QVERIFY2(window, qPrintable(name));
-            connect(window, &QObject::destroyed, &watch, [&destroyed, name] { destroyed << name; });
+            connect(window, &QObject::destroyed, &watch, [front, &destroyed, name] {
+                destroyed << (front->isMinimized() ? name : name + u" before the minimising"_s);
+            });
         }
         Click(Button(front, "Command7"));
 
-        QVERIFY(front->isMinimized());
-        // While minimised it has a taskbar entry, so the desktop can bring it back.
-        QVERIFY(front->HasTaskbarEntry());
         const QStringList unloaded{u"frmBuild"_s,    u"frmGemz"_s, u"frmMain"_s, u"frmPics"_s,
                                    u"frmRuneWord"_s, u"frmUp"_s,   u"frmNotes"_s};
         QCOMPARE(destroyed, unloaded);
-        // The window table says the same, for whoever asks it.
-        QCOMPARE(Windows::MinimiseStepUnloads(), unloaded);
+        QVERIFY(front->isMinimized());
+        // While minimised it has a taskbar entry, so the desktop can bring it back.
+        QVERIFY(front->HasTaskbarEntry());
         for (const Windows::Facts &facts : Windows::Table()) {
             const QString name = facts.Name();
             QCOMPARE(windows.IsLoaded(name), !unloaded.contains(name));

@@ -50,7 +50,14 @@ void TypeCount(QWidget *planner, const QString &rune, const QString &typed)
     QSpinBox *box = Count(planner, RuneNumber(rune));
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
-    QTest::keyClicks(box, typed);
+    // Letters past ASCII come as the keyboard sends them: a key the toolkit does not name,
+    // with its text.
+    for (const QChar c : typed) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), {});
+    }
     QTest::keyClick(box, Qt::Key_Tab);
 }
 
@@ -364,6 +371,10 @@ private slots:
         QTest::newRow("leading zeros") << u"007"_s << 7;
         QTest::newRow("signs are refused") << u"+-+3"_s << 3;
         QTest::newRow("blanks are refused") << u" 4 "_s << 4;
+        // Digits of other scripts are digits to the toolkit, not counts to the planner.
+        QTest::newRow("Arabic-Indic digits are refused") << u"\u0663\u0664"_s << 0;
+        QTest::newRow("full-width digits are refused") << u"\uff13"_s << 0;
+        QTest::newRow("a full-width digit after digits") << u"2\uff13"_s << 2;
     }
 
     void typingACount()

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -142,6 +143,9 @@ void Choose(QComboBox *box, int index)
 
 QLabel *Notice(QWidget *planner) { return Control<QLabel>(planner, "lblNotice"); }
 
+// Lines of junk that make a file of nearly the largest size the planner reads.
+constexpr int JunkLines() { return 80000; }
+
 // The notice in its place: inside the runes frame, over no other control, and its whole text
 // in its room (with the font the window is laid out for).
 void CheckNoticeFits(QWidget *planner)
@@ -243,6 +247,14 @@ private slots:
                       {u"Window"_s, u"Left = 120"_s},
                       {u"Window"_s, u"Top = 80"_s}};
         QTest::newRow("a later version's lines") << later;
+
+        // A section that comes twice, with another between, is written back as it came.
+        PlannerState twice = full;
+        twice.Kept = {{u"Filters"_s, u"Rarity = Unique"_s},
+                      {u"Window"_s, u"Left = 120"_s},
+                      {u"Colours"_s, u"Rows = dark"_s},
+                      {u"Window"_s, u"Top = 80"_s}};
+        QTest::newRow("a section that comes twice") << twice;
     }
 
     void textReadsBack()
@@ -259,6 +271,32 @@ private slots:
         QCOMPARE(reading.State.GameEdition, state.GameEdition);
         QCOMPARE(reading.State.Kept, state.Kept);
         QVERIFY(reading.State == state);
+    }
+
+    // Whatever a file holds, what is read from it is written so that it reads back the same, a
+    // second time the same text: unknown lines where they were, also when a section of a later
+    // version stands before the filters or comes twice.
+    void readWrittenAndReadAgain_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a later version's section before the filters")
+            << "[Window]\nLeft = 120\n[Filters]\nRarity = Unique\nLevel = 3\n"_ba;
+        QTest::newRow("a section twice, another between")
+            << "[Window]\nLeft = 120\n[Colours]\nRows = dark\n[Window]\nTop = 80\n"_ba;
+        QTest::newRow("spoiled lines among them")
+            << "[Runes]\nBer = lots\n[Window]\nL]\n[Filters]\nSearch = a\rb\nFoo = =4\n"_ba;
+    }
+
+    void readWrittenAndReadAgain()
+    {
+        QFETCH(QByteArray, text);
+        const PlannerState read = ReadPlannerState(text).State;
+        const QByteArray written = PlannerStateText(read);
+        const PlannerStateReading again = ReadPlannerState(written);
+        QCOMPARE(again.Problems, QStringList());
+        QCOMPARE(again.State.Kept, read.Kept);
+        QVERIFY(again.State == read);
+        QCOMPARE(PlannerStateText(again.State), written);
     }
 
     // A file as a person may leave it: read as far as it goes, each part that is not readable
@@ -323,6 +361,22 @@ private slots:
         QTest::newRow("outside any section")
             << "El = 3\n[Runes]\nEl = 4\n"_ba << u"El=4"_s << none << QStringList()
             << QStringList{u"Line 1: \"El = 3\" stands before any [section]."_s};
+        // Only the digits 0 to 9: another script's digits would be read as none and lost at the
+        // next save.
+        QTest::newRow("digits of other scripts")
+            << "[Runes]\nBer = \xd9\xa3\nJah = \xef\xbc\x93\nSol = 2\n[Filters]\nLevel = \xd9\xa3\n"
+               "Sockets = \xef\xbc\x94\n"_ba
+            << u"Sol=2"_s << none << QStringList()
+            << QStringList{u"Line 2: \"Ber = \u0663\" is not a count from 0 to 99."_s,
+                           u"Line 3: \"Jah = \uff13\" is not a count from 0 to 99."_s,
+                           u"Line 6: \"Level = \u0663\" is not Any or a level from 1 to 99."_s,
+                           u"Line 7: \"Sockets = \uff14\" is not Any or 2 to 6 sockets."_s};
+        // A carriage return ends no line here, and would not survive the next save as it stands.
+        QTest::newRow("a carriage return inside a line")
+            << "[Runes]\nEl = 3\n[Filters]\nSearch = a\rb\n[Checked]\n(3) En\rigma\n(4) Spirit\r\n"_ba
+            << u"El=3"_s << none << QStringList{u"(4) Spirit"_s}
+            << QStringList{u"Line 4: \"Search = a\rb\" holds a carriage return."_s,
+                           u"Line 6: \"(3) En\rigma\" holds a carriage return."_s};
         QTest::newRow("a long line shortened in its problem")
             << "[Runes]\nBer = 1111111111111111111111111111111111111111111111\n"_ba << QString()
             << none << QStringList()
@@ -605,16 +659,13 @@ private slots:
         QCOMPARE(Notice(planner)->text(), notice);
         QCOMPARE(Notice(planner)->toolTip(), detail);
         CheckNoticeFits(planner);
-        // Set aside byte for byte; what was read written in its place at once (nothing read:
-        // no file, as before the first start).
+        // Set aside byte for byte; what was read written in its place at once, the fresh state
+        // when nothing could be read.
         QCOMPARE(ReadAll(bad), text);
         PlannerState read;
         read.Counts = Counts(restored);
-        if (restored.isEmpty())
-            QVERIFY(!QFileInfo::exists(StatePath()));
-        else
-            QCOMPARE(QString::fromUtf8(ReadAll(StatePath())),
-                     QString::fromUtf8(PlannerStateText(read)));
+        QCOMPARE(QString::fromUtf8(ReadAll(StatePath())),
+                 QString::fromUtf8(PlannerStateText(read)));
 
         // The planner goes on as usual, and the next time it opens all is well.
         TypeCount(planner, u"Gul"_s, u"1"_s);
@@ -627,24 +678,109 @@ private slots:
         QVERIFY(Notice(planner)->isHidden());
     }
 
-    // A file that cannot be read at all (here a folder in the file's place, which even the
-    // superuser cannot read as a file) is set aside the same way.
-    void unreadableFileIsSetAside()
+    // What a user, another program or a broken disk can leave in the file's place. None of them
+    // stops the planner, hangs it (a FIFO with no writer, a device without end: the test's own
+    // time limit would end it) or slows it: it opens with what could be read, keeps the thing
+    // aside as planner.ini.bad, says so, and a good file is in its place at once.
+    void whateverIsInTheFilesPlace_data()
     {
-        QVERIFY(QDir().mkpath(StatePath() + u"/inside"_s));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("restored");
+        QTest::addColumn<QString>("notice"); // empty: read as it stands, nothing set aside
+        QTest::addColumn<QString>("detail");
+
+        const QString wholly =
+            u"Your saved runes could not be read; the file was kept as planner.ini.bad."_s;
+        const QString notAFile =
+            u"It is not a file but a folder, a device, a pipe or a broken link."_s;
+        QTest::newRow("a folder") << u"folder"_s << QString() << wholly << notAFile;
+        QTest::newRow("a FIFO") << u"fifo"_s << QString() << wholly << notAFile;
+        QTest::newRow("a link to /dev/zero") << u"zero"_s << QString() << wholly << notAFile;
+        QTest::newRow("a link loop") << u"loop"_s << QString() << wholly << notAFile;
+        QTest::newRow("over the size limit")
+            << u"large"_s << QString() << wholly
+            << u"The file is larger than 1024 KiB: not one the planner wrote."_s;
+        QString junk;
+        for (int line = 1; line <= 20; ++line)
+            junk += u"Line %1: \"junk %1\" stands before any [section].\n"_s.arg(line);
+        QTest::newRow("a megabyte of junk")
+            << u"junk"_s << QString() << wholly << junk + u"and %1 more."_s.arg(JunkLines() - 20);
+        QTest::newRow("60,000 checked words")
+            << u"checked"_s << u"Ber=2"_s << QString() << QString();
+    }
+
+    void whateverIsInTheFilesPlace()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, restored);
+        QFETCH(QString, notice);
+        QFETCH(QString, detail);
+        const QString path = StatePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QByteArray text;
+        if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkpath(path + u"/inside"_s));
+        } else if (kind == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"zero"_s) {
+            QVERIFY(QFile::link(u"/dev/zero"_s, path));
+        } else if (kind == u"loop"_s) {
+            QVERIFY(QFile::link(path + u".other"_s, path));
+            QVERIFY(QFile::link(path, path + u".other"_s));
+        } else if (kind == u"large"_s) {
+            text = "[Runes]\nEl = 3\n"_ba;
+            text += QByteArray(int(kPlannerStateLimit) + 1 - text.size() - 1, '#') + '\n';
+        } else if (kind == u"junk"_s) {
+            for (int line = 1; line <= JunkLines(); ++line)
+                text += "junk " + QByteArray::number(line) + '\n';
+            QVERIFY(text.size() <= kPlannerStateLimit);
+        } else if (kind == u"checked"_s) {
+            text = "[Runes]\nBer = 2\n[Checked]\n"_ba;
+            for (int line = 0; line < 60000; ++line)
+                text += "(3) Word " + QByteArray::number(line) + '\n';
+        }
+        if (!text.isEmpty())
+            WriteFile(path, text);
+        const bool aLink = QFileInfo(path).isSymLink();
+
         QPointer<frmPlanner> planner = ShowPlanner(windows);
         QVERIFY(planner);
-        QCOMPARE(CountsText(Shown(planner)), QString());
-        QCOMPARE(Notice(planner)->text(),
-                 u"Your saved runes could not be read; the file was kept as planner.ini.bad."_s);
-        QVERIFY(Notice(planner)->toolTip().startsWith(u"The file could not be opened: "_s));
-        QVERIFY(QFileInfo(StatePath() + u".bad/inside"_s).isDir());
-        QVERIFY(!QFileInfo::exists(StatePath()));
+        QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(restored)));
+        QCOMPARE(Notice(planner)->isVisible(), !notice.isEmpty());
+        QCOMPARE(Notice(planner)->text(), notice);
+        QCOMPARE(Notice(planner)->toolTip(), detail);
+
+        const QString bad = path + u".bad"_s;
+        if (notice.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(bad));
+            // Every checked word is kept through a change, the words this planner lacks too.
+            TypeCount(planner, u"Ber"_s, u"3"_s);
+            QVERIFY(planner->close());
+            QTRY_VERIFY(planner.isNull());
+            const QByteArray saved = ReadAll(path);
+            QVERIFY(saved.contains("\nBer = 3\n"));
+            QVERIFY(saved.endsWith("\n[Checked]\n" + text.mid(text.indexOf("(3) Word 0\n"))));
+            return;
+        }
+        // The thing itself set aside (a link as a link), a good file in its place.
+        const QFileInfo aside(bad);
+        QCOMPARE(aside.isSymLink(), aLink);
+        if (kind == u"folder"_s)
+            QVERIFY(QFileInfo(bad + u"/inside"_s).isDir());
+        if (!text.isEmpty())
+            QCOMPARE(ReadAll(bad), text);
+        PlannerState read;
+        read.Counts = Counts(restored);
+        QCOMPARE(QString::fromUtf8(ReadAll(path)), QString::fromUtf8(PlannerStateText(read)));
+
+        // The planner goes on as usual.
         TypeCount(planner, u"Vex"_s, u"2"_s);
         QVERIFY(planner->close());
         QTRY_VERIFY(planner.isNull());
-        QVERIFY(ReadAll(StatePath()).contains("\nVex = 2\n"));
-        QVERIFY(QDir(StatePath() + u".bad"_s).removeRecursively());
+        QVERIFY(ReadAll(path).contains("\nVex = 2\n"));
+        if (kind == u"folder"_s)
+            QVERIFY(QDir(bad).removeRecursively());
+        QFile::remove(path + u".other"_s);
     }
 
     // A folder the planner cannot write in: one notice at the first failed save, none more per

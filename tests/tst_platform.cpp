@@ -39,7 +39,7 @@ private slots:
     void cleanup()
     {
         windows.UnloadAll();
-        Platform::SetDialogsOverFront(false);
+        windows.SetDialogsOverFront(false);
     }
 
     void choosesXcbWhereAnXServerIs_data()
@@ -82,6 +82,11 @@ private slots:
         set(u"QT_QPA_PLATFORM"_s, platform);
         set(u"DISPLAY"_s, display);
         set(u"WAYLAND_DISPLAY"_s, wayland);
+#ifdef Q_OS_WIN
+        // Windows has its own platform alone: a DISPLAY (Wine passes the X server's through)
+        // chooses nothing.
+        chosen.clear();
+#endif
         QCOMPARE(Platform::Choose(environment), chosen);
     }
 
@@ -116,7 +121,7 @@ private slots:
         }
         windows.UnloadAll();
 
-        Platform::SetDialogsOverFront(true);
+        windows.SetDialogsOverFront(true);
         // Without the front screen there is nothing to be a dialog of.
         QWidget *alone = windows.Load(u"frmGemz"_s);
         QCOMPARE(alone->windowType(), Qt::Window);
@@ -149,7 +154,7 @@ private slots:
     // The close box unloads that window alone, once; the front screen and the others stay.
     void closeBoxUnloadsTheDialogOnly()
     {
-        Platform::SetDialogsOverFront(true);
+        windows.SetDialogsOverFront(true);
         frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         int destroyed = 0;
@@ -173,7 +178,7 @@ private slots:
     // The minimise step unloads its list, each window once, and leaves the others loaded.
     void minimiseStepUnloadsItsListOnly()
     {
-        Platform::SetDialogsOverFront(true);
+        windows.SetDialogsOverFront(true);
         frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QStringList destroyed;
@@ -208,7 +213,7 @@ private slots:
     // Enter on the front screen opens the gems as its dialog; Escape there closes nothing.
     void enterAndEscapeOnTheFront()
     {
-        Platform::SetDialogsOverFront(true);
+        windows.SetDialogsOverFront(true);
         frmFront *front = ShowFrontWithPanel(windows);
         QVERIFY(front);
         QWidget *help = windows.Show(u"frmHelp"_s);
@@ -229,11 +234,41 @@ private slots:
         QVERIFY(windows.IsLoaded(u"frmHelp"_s) && help->isVisible());
     }
 
+    // Ctrl+F in any window, the front screen or one of its dialogs, opens the one planner, as a
+    // dialog of the front screen.
+    void ctrlFOpensThePlannerOverTheFront_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const Windows::Facts &facts : Windows::Table()) {
+            if (facts.reach != Windows::Reach::LoadedOnly)
+                QTest::newRow(facts.type->className()) << facts.Name();
+        }
+    }
+
+    void ctrlFOpensThePlannerOverTheFront()
+    {
+        QFETCH(QString, window);
+        windows.SetDialogsOverFront(true);
+        frmFront *front = ShowFrontWithPanel(windows);
+        QVERIFY(front);
+        QWidget *from = ShowWindow(windows, window);
+        QVERIFY(from);
+        from->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(from));
+        QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
+        QWidget *planner = windows.Find(u"frmPlanner"_s);
+        QVERIFY2(planner, "Ctrl+F showed no planner");
+        QVERIFY(planner->isVisible());
+        QCOMPARE(planner->windowType(), Qt::Dialog);
+        QCOMPARE(planner->parentWidget(), front);
+        QTRY_COMPARE(QApplication::activeWindow(), planner);
+    }
+
     // Unloading everything, the front screen first (as the program ends), destroys each window
     // once and forgets it.
     void unloadAllDestroysEachWindowOnce()
     {
-        Platform::SetDialogsOverFront(true);
+        windows.SetDialogsOverFront(true);
         QVERIFY(ShowFrontWithPanel(windows));
         QHash<QString, int> destroyed;
         for (const QString &name : Windows::Names()) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,7 +52,8 @@ class TestScreens : public QObject {
         const double h = PixelsToTwips(screen.height());
         QCOMPARE(front->geometry(), screen);
         QCOMPARE(background->geometry(), QRect(QPoint(0, 0), screen.size()));
-        QCOMPARE(title->geometry(), QRect(0, Twips(h / 2 + 250), screen.width(), Twips(500)));
+        QCOMPARE(title->geometry(), QRect(0, Twips(h / 2 + 250), screen.width(),
+                                          std::max(Twips(500), title->fontMetrics().height())));
         QCOMPARE(panel->geometry(), QRect(Twips(w - 2295), 0, Twips(2295), Twips(3735)));
         QVERIFY(panel->isVisible());
     }
