@@ -20,9 +20,6 @@ struct ItemTypeRow {
 const std::array<QString, 3> kMaxSocketColumns{
     u"max_sockets_ilvl_1_25"_s, u"max_sockets_ilvl_26_40"_s, u"max_sockets_ilvl_41_plus"_s};
 
-// The most sockets any item has, and the highest level the game knows.
-constexpr int kMostSockets = 6;
-constexpr int kHighestLevel = 99;
 // More strength or dexterity than any item asks.
 constexpr int kMostAttribute = 999;
 
@@ -34,7 +31,7 @@ QHash<QString, ItemTypeRow> ReadItemTypes(DataTable &table)
         ItemTypeRow type;
         type.Ancestors = row.words(u"ancestors"_s);
         for (std::size_t b = 0; b < kMaxSocketColumns.size(); ++b)
-            type.MaxSockets[b] = row.number(kMaxSocketColumns[b], 0, kMostSockets);
+            type.MaxSockets[b] = row.number(kMaxSocketColumns[b], 0, MostSockets);
         const QString code = row.text(u"code"_s);
         if (row.good())
             types.insert(code, type);
@@ -72,11 +69,11 @@ std::vector<BaseItem> ReadBases(DataTable &table, const QHash<QString, ItemTypeR
         }
         base.TypeTree = QStringList{base.Type} + type->Ancestors;
         base.Tier = BaseTier(row.oneOf(u"tier"_s, kTierWords));
-        base.Level = row.number(u"level"_s, 0, kHighestLevel);
-        base.RequiredLevel = row.number(u"levelreq"_s, 0, kHighestLevel);
+        base.Level = row.number(u"level"_s, 0, MaxLevel);
+        base.RequiredLevel = row.number(u"levelreq"_s, 0, MaxLevel);
         base.Strength = row.number(u"reqstr"_s, 0, kMostAttribute);
         base.Dexterity = row.number(u"reqdex"_s, 0, kMostAttribute);
-        base.GemSockets = row.number(u"gemsockets"_s, 0, kMostSockets);
+        base.GemSockets = row.number(u"gemsockets"_s, 0, MostSockets);
         for (std::size_t b = 0; b < base.MaxSockets.size(); ++b)
             base.MaxSockets[b] = std::min(base.GemSockets, type->MaxSockets[b]);
         base.ClassName = kClassNames.value(row.oneOf(u"class"_s, kClassCodes));

@@ -12,6 +12,14 @@
 #include <array>
 #include <vector>
 
+// The highest level a character reaches, and the highest level the game's tables give: the
+// planner's level filter goes up to it.
+constexpr int MaxLevel = 99;
+
+// A rune word takes one rune a socket, 2 to 6; no item has more than 6 sockets.
+constexpr int FewestSockets = 2;
+constexpr int MostSockets = 6;
+
 enum class BaseTier { Normal, Exceptional, Elite };
 
 // The first item level of each socket bracket: 1-25, 26-40, 41 and above.

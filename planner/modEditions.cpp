@@ -1,5 +1,6 @@
 #include "planner/modEditions.h"
 
+#include "planner/modBases.h"
 #include "planner/modKinds.h"
 #include "runes/modInfo.h"
 #include "runewords/modWordBuilders.h"
@@ -16,8 +17,7 @@ using namespace WordBuilders;
 
 namespace {
 
-// The highest level and ladder season the tables may give.
-constexpr int kHighestLevel = 99;
+// The last ladder season the tables may give.
 constexpr int kLastSeason = 99;
 
 // The kinds a word can be of: every kind but All.
@@ -149,7 +149,7 @@ std::vector<RuneWordRecord> ReadNewWords(DataTable &words, DataTable &effects)
         const QString label = row.filled(u"label"_s);
         const QString title = row.filled(u"title"_s);
         const QString runes = row.filled(u"runes"_s);
-        const int level = row.number(u"level"_s, 1, kHighestLevel);
+        const int level = row.number(u"level"_s, 1, MaxLevel);
         const qsizetype kind = row.oneOf(u"kind"_s, kinds);
         const QStringList itemTypes = row.words(u"item_types"_s);
         const int firstSeason = row.number(u"first_ladder_season"_s, 0, kLastSeason);

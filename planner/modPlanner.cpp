@@ -225,13 +225,12 @@ struct GameLevels {
 
 GameLevels ReadGameLevels()
 {
-    constexpr int kHighestLevel = 99;
     GameLevels levels;
     DataTable runes = DataTable::FromResource(u":/planner/data/rune-levels.tsv"_s);
     for (qsizetype index = 0; index < runes.rowCount(); ++index) {
         DataTable::Row row = runes.row(index);
         const int number = RuneNumber(row.text(u"rune"_s));
-        const int level = row.number(u"level"_s, 0, kHighestLevel);
+        const int level = row.number(u"level"_s, 0, MaxLevel);
         if (number == 0)
             row.problem(u"rune"_s, u"is no rune"_s);
         if (row.good())
@@ -241,7 +240,7 @@ GameLevels ReadGameLevels()
     for (qsizetype index = 0; index < words.rowCount(); ++index) {
         DataTable::Row row = words.row(index);
         const QString name = row.text(u"word"_s);
-        const int level = row.number(u"level"_s, 1, kHighestLevel);
+        const int level = row.number(u"level"_s, 1, MaxLevel);
         const bool known = std::any_of(Editions.begin(), Editions.end(), [&name](Edition edition) {
             const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
             return std::any_of(records.begin(), records.end(), [&name](const RuneWordRecord &r) {

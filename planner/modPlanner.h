@@ -3,6 +3,7 @@
 // and the search and filters of the planner's list. Plain data and pure functions, no widgets.
 #pragma once
 
+#include "planner/modBases.h"
 #include "planner/modKinds.h"
 #include "runes/modInfo.h"
 #include "runewords/modEdition.h"
@@ -17,13 +18,6 @@
 // MaxOwnedRunes are taken as the nearest of the two.
 using RuneCounts = std::array<int, RuneCount>;
 constexpr int MaxOwnedRunes = 99;
-
-// The highest level a character reaches: the level filter goes up to it.
-constexpr int MaxLevel = 99;
-
-// A rune word takes one rune a socket, 2 to 6.
-constexpr int FewestSockets = 2;
-constexpr int MostSockets = 6;
 
 // The rune numbers of the word's rune line, in order and with repeats: Last Wish
 // ("JAH - MAL - JAH - SUR - JAH - BER") gives 31, 23, 31, 29, 31, 30. The line is split at

@@ -77,6 +77,15 @@ QString EditionChoices()
     return OneOf(names);
 }
 
+// "Any" as 0, or a number from fewest to most; -1 for anything else.
+int AnyOrNumber(QStringView value, int fewest, int most)
+{
+    if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
+        return 0;
+    const int number = ReadCount(value, most);
+    return number >= fewest ? number : -1;
+}
+
 } // namespace
 
 bool AllPlainDigits(QStringView text)
@@ -246,10 +255,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             else
                 reportLine(number, line, u"is not "_s + KindChoices());
         } else if (key.compare(u"Sockets"_s, Qt::CaseInsensitive) == 0) {
-            const int sockets = ReadCount(value, MostSockets);
-            if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
-                filter.Sockets = 0;
-            else if (sockets >= FewestSockets)
+            if (const int sockets = AnyOrNumber(value, FewestSockets, MostSockets); sockets >= 0)
                 filter.Sockets = sockets;
             else
                 reportLine(number, line,
@@ -260,10 +266,8 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             else
                 reportLine(number, line, u"is not "_s + EditionChoices());
         } else if (key.compare(u"Level"_s, Qt::CaseInsensitive) == 0) {
-            const int level = ReadCount(value, MaxLevel);
-            if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
-                filter.Level = 0;
-            else if (level >= 0)
+            // "0" is taken as Any, as the level box shows it.
+            if (const int level = AnyOrNumber(value, 0, MaxLevel); level >= 0)
                 filter.Level = level;
             else
                 reportLine(number, line, u"is not Any or a level from 1 to %1"_s.arg(MaxLevel));
