@@ -8,6 +8,7 @@
 #include "gems/frmGemz.h"
 #include "mercs/frmMerc.h"
 #include "planner/frmPlanner.h"
+#include "planner/plannershared.h"
 #include "runes/frmMain.h"
 #include "runewords/frmBuild.h"
 #include "runewords/frmRuneWord.h"
@@ -49,7 +50,8 @@ const QList<Facts> kTable{
      [](Registry &windows) -> QWidget * { return new frmUp(*windows.Load<frmPics>()); }},
     {&frmPics::staticMetaObject, Reach::LoadedOnly, 4, &Make<frmPics>},
     {&frmCube::staticMetaObject, Reach::NotOffered, 0, &Make<frmCube>},
-    {&frmPlanner::staticMetaObject, Reach::User, 0, &Make<frmPlanner>},
+    {&frmPlanner::staticMetaObject, Reach::User, 0,
+     [](Registry &windows) -> QWidget * { return new frmPlanner(windows.Planner()); }},
     // The planner's save files, until the planner offers it.
     {&frmSaves::staticMetaObject, Reach::NotOffered, 0, &Make<frmSaves>},
 };
@@ -120,7 +122,9 @@ QStringList MinimiseStepUnloads()
 
 void EndProgram() { QCoreApplication::exit(0); }
 
-Registry::Registry() : stacking_([](QWidget *window) { window->raise(); })
+Registry::Registry()
+    : stacking_([](QWidget *window) { window->raise(); }),
+      planner_(std::make_unique<PlannerShared>())
 {
     // The desktop activates a window when the user clicks it or picks it in the taskbar; the
     // window manager raises it then.
@@ -134,6 +138,7 @@ Registry::Registry() : stacking_([](QWidget *window) { window->raise(); })
     });
 }
 
+// The windows go before what they share.
 Registry::~Registry() { UnloadAll(); }
 
 QWidget *Registry::Load(const QMetaObject &type)

@@ -19,6 +19,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class PlannerShared;
+
 namespace Windows {
 
 class Registry;
@@ -102,6 +106,9 @@ public:
     // themselves: the front screen stays under the reference windows.
     void RaiseAllAbove(QWidget *bottom) { stacking_.RaiseAllAbove(bottom); }
 
+    // What the planners opened through this registry share from one to the next.
+    PlannerShared &Planner() { return *planner_; }
+
     // Whether the windows opened over the front screen are made its transient dialogs, as they
     // must be natively on Wayland (Platform::NeedsDialogsOverFront). Off in a new registry; set
     // by main() from the platform the program runs on, before it loads any window.
@@ -110,6 +117,7 @@ public:
 private:
     QHash<const QMetaObject *, QPointer<QWidget>> loaded_;
     Stacking stacking_;
+    std::unique_ptr<PlannerShared> planner_;
     bool dialogsOverFront_ = false;
 };
 

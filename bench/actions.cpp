@@ -9,6 +9,8 @@
 #include "mercs/modMercs.h"
 #include "planner/modBases.h"
 #include "planner/modEditions.h"
+#include "planner/modPlanFilter.h"
+#include "planner/modPlanTable.h"
 #include "planner/modPlanner.h"
 #include "planner/modState.h"
 #include "runes/modInfo.h"
@@ -493,7 +495,7 @@ int main(int argc, char *argv[])
             owned[rune] = int((rune * 7 + std::size_t(pass)) % 5);
         ++pass;
         qsizetype size = 0;
-        for (const WordPlan &plan : PlanAll(owned))
+        for (const WordPlan &plan : PlanAll(owned, Edition::Classic))
             size += PlanStatusText(plan).size();
         return size;
     });
@@ -510,14 +512,19 @@ int main(int argc, char *argv[])
                        return size;
                    });
     // The planner's list for a search, every word's texts and base names looked through: a
-    // search found in the texts, one only a base's name holds, and one nothing holds.
+    // search found in the texts, one only a base's name holds, and one nothing holds. Through
+    // the window's own models, filtered and sorted as the window has them.
     const std::array<QString, 3> searches{u"jah"_s, u"phase blade"_s, u"zzz"_s};
-    const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
+    PlanTable table;
+    PlanFilter shown;
+    shown.setSourceModel(&table);
+    shown.sort(PlanTable::Status, Qt::AscendingOrder);
     int search = 0;
-    MeasureBuilder("PlannerRows+search", reps, static_cast<int>(AllRuneWords().size()), [&] {
+    MeasureBuilder("PlanFilter+search", reps, static_cast<int>(AllRuneWords().size()), [&] {
         WordFilter filter;
         filter.Search = searches[std::size_t(search++) % searches.size()];
-        return static_cast<qsizetype>(PlannerRows(plans, filter).size()) + 1;
+        shown.setFilter(filter);
+        return static_cast<qsizetype>(shown.rowCount()) + 1;
     });
     // A word's bases: every word's, in turn.
     int word = 0;

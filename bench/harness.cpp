@@ -507,7 +507,7 @@ int main(int argc, char *argv[])
             const double perText = f[4].toDouble() / std::max(1.0, f[3].toDouble());
             // The planner's work after a change of a count: well under a millisecond.
             const bool planner = f[1].startsWith(QLatin1String("PlanAll")) ||
-                                 f[1].startsWith(QLatin1String("PlannerRows")) ||
+                                 f[1].startsWith(QLatin1String("PlanFilter")) ||
                                  f[1] == QLatin1String("BasesFor");
             // The planner's saved state at its size limit, read from the disk: under 50 ms.
             const bool state = f[1] == QLatin1String("ReadPlannerState/limit");

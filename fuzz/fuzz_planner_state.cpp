@@ -24,7 +24,8 @@ bool InRange(const PlannerState &state)
         if (count < 0 || count > MaxOwnedRunes)
             return false;
     }
-    return state.Sockets == 0 || (state.Sockets >= 2 && state.Sockets <= 6);
+    const int sockets = state.Filter.Sockets;
+    return sockets == 0 || (sockets >= FewestSockets && sockets <= MostSockets);
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "planner/modBases.h"
 
-#include "planner/modPlanner.h"
+#include "planner/modTable.h"
 
-#include <QFile>
 #include <QHash>
-#include <QStringView>
 
 #include <algorithm>
 #include <tuple>
@@ -12,44 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// One tab-separated table built into the program: its header's column names and its rows.
-class Table {
-public:
-    explicit Table(const QString &resource)
-    {
-        QFile file(resource);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            qFatal("the built-in table %s is missing", qPrintable(resource));
-        const QStringList lines =
-            QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        const QStringList header = lines.value(0).split(u'\t');
-        for (qsizetype i = 0; i < header.size(); ++i)
-            m_columns.insert(header[i], i);
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            m_rows.push_back(lines[i].split(u'\t'));
-    }
-
-    const std::vector<QStringList> &Rows() const { return m_rows; }
-
-    // The row's cell in the named column; empty where the row is short.
-    QString Cell(const QStringList &row, const QString &column) const
-    {
-        const auto found = m_columns.constFind(column);
-        if (found == m_columns.constEnd())
-            qFatal("the built-in table has no column %s", qPrintable(column));
-        return row.value(*found);
-    }
-
-    int Number(const QStringList &row, const QString &column) const
-    {
-        return Cell(row, column).toInt();
-    }
-
-private:
-    QHash<QString, qsizetype> m_columns;
-    std::vector<QStringList> m_rows;
-};
 
 // An item type's row: every type above it and its own socket maxima by bracket.
 struct ItemTypeRow {
@@ -60,95 +20,107 @@ struct ItemTypeRow {
 const std::array<QString, 3> kMaxSocketColumns{
     u"max_sockets_ilvl_1_25"_s, u"max_sockets_ilvl_26_40"_s, u"max_sockets_ilvl_41_plus"_s};
 
-QHash<QString, ItemTypeRow> ReadItemTypes(const QString &resource)
+// More strength or dexterity than any item asks.
+constexpr int kMostAttribute = 999;
+
+QHash<QString, ItemTypeRow> ReadItemTypes(DataTable &table)
 {
-    const Table table(resource);
     QHash<QString, ItemTypeRow> types;
-    for (const QStringList &row : table.Rows()) {
+    for (qsizetype index = 0; index < table.rowCount(); ++index) {
+        DataTable::Row row = table.row(index);
         ItemTypeRow type;
-        type.Ancestors = table.Cell(row, u"ancestors"_s).split(u' ', Qt::SkipEmptyParts);
+        type.Ancestors = row.words(u"ancestors"_s);
         for (std::size_t b = 0; b < kMaxSocketColumns.size(); ++b)
-            type.MaxSockets[b] = table.Number(row, kMaxSocketColumns[b]);
-        types.insert(table.Cell(row, u"code"_s), type);
+            type.MaxSockets[b] = row.number(kMaxSocketColumns[b], 0, MostSockets);
+        const QString code = row.text(u"code"_s);
+        if (row.good())
+            types.insert(code, type);
     }
     return types;
 }
 
-QString ClassName(const QString &code)
-{
-    static const QHash<QString, QString> names{
-        {u"ama"_s, u"Amazon"_s},    {u"ass"_s, u"Assassin"_s},    {u"bar"_s, u"Barbarian"_s},
-        {u"dru"_s, u"Druid"_s},     {u"nec"_s, u"Necromancer"_s}, {u"pal"_s, u"Paladin"_s},
-        {u"sor"_s, u"Sorceress"_s}, {u"war"_s, u"Warlock"_s},
-    };
-    if (code.isEmpty())
-        return {};
-    const auto found = names.constFind(code);
-    if (found == names.constEnd())
-        qFatal("the built-in bases name an unknown class %s", qPrintable(code));
-    return *found;
-}
+// The classes by the tables' codes, and the names the list shows; an empty code for any class.
+const QStringList kClassCodes{u""_s,    u"ama"_s, u"ass"_s, u"bar"_s, u"dru"_s,
+                              u"nec"_s, u"pal"_s, u"sor"_s, u"war"_s};
+const QStringList kClassNames{QString(),      u"Amazon"_s,    u"Assassin"_s,
+                              u"Barbarian"_s, u"Druid"_s,     u"Necromancer"_s,
+                              u"Paladin"_s,   u"Sorceress"_s, u"Warlock"_s};
 
-BaseTier TierNamed(const QString &tier)
-{
-    if (tier == u"exceptional"_s)
-        return BaseTier::Exceptional;
-    if (tier == u"elite"_s)
-        return BaseTier::Elite;
-    if (tier != u"normal"_s)
-        qFatal("the built-in bases name an unknown tier %s", qPrintable(tier));
-    return BaseTier::Normal;
-}
+// The tiers by the tables' words, in BaseTier's order.
+const QStringList kTierWords{u"normal"_s, u"exceptional"_s, u"elite"_s};
 
 // A base's socket maximum for each bracket is the lesser of its own limit and its own item
 // type's maximum for that bracket; the types above it do not count.
-std::vector<BaseItem> ReadBases(const QString &basesResource, const QString &typesResource)
+std::vector<BaseItem> ReadBases(DataTable &table, const QHash<QString, ItemTypeRow> &types)
 {
-    const QHash<QString, ItemTypeRow> types = ReadItemTypes(typesResource);
-    const Table table(basesResource);
     std::vector<BaseItem> bases;
-    bases.reserve(table.Rows().size());
-    for (const QStringList &row : table.Rows()) {
+    bases.reserve(std::size_t(table.rowCount()));
+    for (qsizetype index = 0; index < table.rowCount(); ++index) {
+        DataTable::Row row = table.row(index);
         BaseItem base;
-        base.Name = table.Cell(row, u"name"_s);
-        base.Code = table.Cell(row, u"code"_s);
-        base.Type = table.Cell(row, u"type"_s);
+        base.Name = row.filled(u"name"_s);
+        base.Code = row.filled(u"code"_s);
+        base.Type = row.filled(u"type"_s);
         const auto type = types.constFind(base.Type);
-        if (type == types.constEnd())
-            qFatal("the built-in base %s has an unknown type", qPrintable(base.Name));
+        if (type == types.constEnd()) {
+            if (row.good())
+                row.problem(u"type"_s, u"is no item type of the item type table"_s);
+            continue;
+        }
         base.TypeTree = QStringList{base.Type} + type->Ancestors;
-        base.Tier = TierNamed(table.Cell(row, u"tier"_s));
-        base.Level = table.Number(row, u"level"_s);
-        base.RequiredLevel = table.Number(row, u"levelreq"_s);
-        base.Strength = table.Number(row, u"reqstr"_s);
-        base.Dexterity = table.Number(row, u"reqdex"_s);
-        base.GemSockets = table.Number(row, u"gemsockets"_s);
+        base.Tier = BaseTier(row.oneOf(u"tier"_s, kTierWords));
+        base.Level = row.number(u"level"_s, 0, MaxLevel);
+        base.RequiredLevel = row.number(u"levelreq"_s, 0, MaxLevel);
+        base.Strength = row.number(u"reqstr"_s, 0, kMostAttribute);
+        base.Dexterity = row.number(u"reqdex"_s, 0, kMostAttribute);
+        base.GemSockets = row.number(u"gemsockets"_s, 0, MostSockets);
         for (std::size_t b = 0; b < base.MaxSockets.size(); ++b)
             base.MaxSockets[b] = std::min(base.GemSockets, type->MaxSockets[b]);
-        base.ClassName = ClassName(table.Cell(row, u"class"_s));
-        bases.push_back(std::move(base));
+        base.ClassName = kClassNames.value(row.oneOf(u"class"_s, kClassCodes));
+        if (row.good())
+            bases.push_back(std::move(base));
     }
+    return bases;
+}
+
+struct EditionBases {
+    std::vector<BaseItem> Bases;
+    QStringList Problems;
+};
+
+EditionBases ReadEditionBases(const QString &basesResource, const QString &typesResource)
+{
+    DataTable types = DataTable::FromResource(typesResource);
+    DataTable table = DataTable::FromResource(basesResource);
+    EditionBases read;
+    read.Bases = ReadBases(table, ReadItemTypes(types));
+    read.Problems = types.problems() + table.problems();
+    WarnOfProblems(read.Problems);
+    return read;
+}
+
+const EditionBases &Read(Edition edition)
+{
+    if (edition == Edition::Resurrected) {
+        static const EditionBases bases =
+            ReadEditionBases(u":/planner/data/bases-resurrected.tsv"_s,
+                             u":/planner/data/itemtypes-resurrected.tsv"_s);
+        return bases;
+    }
+    static const EditionBases bases = ReadEditionBases(u":/planner/data/bases-classic.tsv"_s,
+                                                       u":/planner/data/itemtypes-classic.tsv"_s);
     return bases;
 }
 
 } // namespace
 
-const std::vector<BaseItem> &AllBases(Edition edition)
-{
-    if (edition == Edition::Resurrected) {
-        static const std::vector<BaseItem> bases =
-            ReadBases(u":/planner/data/bases-resurrected.tsv"_s,
-                      u":/planner/data/itemtypes-resurrected.tsv"_s);
-        return bases;
-    }
-    static const std::vector<BaseItem> bases =
-        ReadBases(u":/planner/data/bases-classic.tsv"_s, u":/planner/data/itemtypes-classic.tsv"_s);
-    return bases;
-}
+const std::vector<BaseItem> &AllBases(Edition edition) { return Read(edition).Bases; }
 
-std::vector<BaseFit> BasesFor(const RuneWordRecord &record, Edition edition)
+QStringList BaseTableProblems(Edition edition) { return Read(edition).Problems; }
+
+std::vector<BaseFit> BasesFor(const RuneWordRecord &record)
 {
-    return BasesFor(record.ItemTypes, SocketCount(record), edition);
+    return BasesFor(record.ItemTypes, SocketCount(record), record.GameEdition);
 }
 
 std::vector<BaseFit> BasesFor(const QStringList &itemTypes, int sockets, Edition edition)

@@ -3,6 +3,7 @@
 // tables are built into the program and read once, the first time bases are asked for.
 #pragma once
 
+#include "runewords/modEdition.h"
 #include "runewords/modWordInfo.h"
 
 #include <QString>
@@ -11,7 +12,13 @@
 #include <array>
 #include <vector>
 
-enum class Edition { Classic, Resurrected };
+// The highest level a character reaches, and the highest level the game's tables give: the
+// planner's level filter goes up to it.
+constexpr int MaxLevel = 99;
+
+// A rune word takes one rune a socket, 2 to 6; no item has more than 6 sockets.
+constexpr int FewestSockets = 2;
+constexpr int MostSockets = 6;
 
 enum class BaseTier { Normal, Exceptional, Elite };
 
@@ -41,14 +48,17 @@ struct BaseFit {
 // Every base of the edition, in the order of its table.
 const std::vector<BaseItem> &AllBases(Edition edition);
 
-// Every base of the edition that can carry the word with exactly its number of sockets, sorted
-// by tier, then required level, then name. The word's own item types are those of the classic
-// tables; Plague takes axes.
-std::vector<BaseFit> BasesFor(const RuneWordRecord &record, Edition edition = Edition::Classic);
+// Every base of the word's own edition that can carry it with exactly its number of sockets in
+// one of its item types, sorted by tier, then required level, then name.
+std::vector<BaseFit> BasesFor(const RuneWordRecord &record);
 
 // Every base of the edition that is of one of the item types (its own type or a type above it)
 // and can have that many sockets at some item level, in the same order.
 std::vector<BaseFit> BasesFor(const QStringList &itemTypes, int sockets, Edition edition);
+
+// The problems met reading the edition's base and item type tables: none, unless the program's
+// own data is faulty (a base with a problem is left out).
+QStringList BaseTableProblems(Edition edition);
 
 // "Normal", "Exceptional", "Elite".
 QString TierName(BaseTier tier);

@@ -2,13 +2,15 @@
 
 #include "planner/modBases.h"
 #include "planner/modEditions.h"
+#include "planner/modTable.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
-#include <tuple>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,53 +30,47 @@ RuneCounts RunesTaken(const RuneWordRecord &record)
     return taken;
 }
 
-constexpr std::array kEditions{Edition::Classic, Edition::Resurrected};
-
 // What `make` gives for each word of the edition, in the edition's order.
 template <typename Make> auto ForEachWord(Edition edition, Make make)
 {
     const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
-    std::vector<decltype(make(records.front(), edition))> made;
+    std::vector<decltype(make(records.front()))> made;
     made.reserve(records.size());
     for (const RuneWordRecord &record : records)
-        made.push_back(make(record, edition));
+        made.push_back(make(record));
     return made;
 }
-
-RuneCounts RunesTakenIn(const RuneWordRecord &record, Edition) { return RunesTaken(record); }
 
 // The runes each word of the edition takes, read once.
 const std::vector<RuneCounts> &CatalogueRunesTaken(Edition edition)
 {
     if (edition == Edition::Resurrected) {
-        static const std::vector<RuneCounts> taken =
-            ForEachWord(Edition::Resurrected, RunesTakenIn);
+        static const std::vector<RuneCounts> taken = ForEachWord(Edition::Resurrected, RunesTaken);
         return taken;
     }
-    static const std::vector<RuneCounts> taken = ForEachWord(Edition::Classic, RunesTakenIn);
+    static const std::vector<RuneCounts> taken = ForEachWord(Edition::Classic, RunesTaken);
     return taken;
 }
 
-// Where a record is among the editions' words: the edition whose list holds this very record,
-// and its place there; Place -1 (and Classic) for a record from elsewhere.
-struct CataloguePlace {
-    Edition Of = Edition::Classic;
-    int Place = -1;
-};
-
-CataloguePlace PlaceInEditions(const RuneWordRecord &record)
+// The word's place in its edition's list, by its label; -1 for a word of no edition.
+int PlaceOf(const RuneWordRecord &record)
 {
-    const std::less<const RuneWordRecord *> before;
-    for (const Edition edition : kEditions) {
-        const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
-        const RuneWordRecord *first = records.data();
-        if (!before(&record, first) && before(&record, first + records.size()))
-            return {edition, static_cast<int>(&record - first)};
-    }
-    return {};
+    const std::vector<RuneWordRecord> &records = EditionRuneWords(record.GameEdition);
+    const RuneWordRecord *found = FindByLabel(records, record.Label);
+    return found ? static_cast<int>(found - records.data()) : -1;
 }
 
-int PlaceOf(const RuneWordRecord &record) { return PlaceInEditions(record).Place; }
+// The record's place in its edition's list when it is that very record, else -1: the edition's
+// own records have what is worked out for them kept, a copy has it worked out afresh.
+int OwnPlace(const RuneWordRecord &record)
+{
+    const std::vector<RuneWordRecord> &records = EditionRuneWords(record.GameEdition);
+    const std::less<const RuneWordRecord *> before;
+    const RuneWordRecord *first = records.data();
+    if (before(&record, first) || !before(&record, first + records.size()))
+        return -1;
+    return static_cast<int>(&record - first);
+}
 
 struct CubeWork {
     bool Feasible = false;
@@ -219,52 +215,58 @@ QStringList NeedsDetailLines(const WordPlan &plan)
     return lines;
 }
 
-// The name a word is known by, for comparing: "(4) Voice Of Reason" and "Voice of Reason" both
-// give "voiceofreason", "(3) Law Bringer" gives "lawbringer".
-QString NameKey(const QString &label)
+// Where the game asks another level than the catalogues give: of a rune (Hel, Lo), or of a word
+// for more than its runes (Holy Thunder). Read once from the built-in tables.
+struct GameLevels {
+    QHash<int, int> OfRune;     // by rune number
+    QHash<QString, int> OfWord; // by the word's name
+    QStringList Problems;
+};
+
+GameLevels ReadGameLevels()
 {
-    QString key;
-    const qsizetype close = label.startsWith(u'(') ? label.indexOf(u')') : -1;
-    for (const QChar c : QStringView(label).sliced(close + 1)) {
-        if (c.isLetterOrNumber())
-            key += c.toLower();
+    GameLevels levels;
+    DataTable runes = DataTable::FromResource(u":/planner/data/rune-levels.tsv"_s);
+    for (qsizetype index = 0; index < runes.rowCount(); ++index) {
+        DataTable::Row row = runes.row(index);
+        const int number = RuneNumber(row.text(u"rune"_s));
+        const int level = row.number(u"level"_s, 0, MaxLevel);
+        if (number == 0)
+            row.problem(u"rune"_s, u"is no rune"_s);
+        if (row.good())
+            levels.OfRune.insert(number, level);
     }
-    return key;
+    DataTable words = DataTable::FromResource(u":/planner/data/word-levels.tsv"_s);
+    for (qsizetype index = 0; index < words.rowCount(); ++index) {
+        DataTable::Row row = words.row(index);
+        const QString name = row.text(u"word"_s);
+        const int level = row.number(u"level"_s, 1, MaxLevel);
+        const bool known = std::any_of(Editions.begin(), Editions.end(), [&name](Edition edition) {
+            const std::vector<RuneWordRecord> &records = EditionRuneWords(edition);
+            return std::any_of(records.begin(), records.end(), [&name](const RuneWordRecord &r) {
+                return WordName(r.Label) == name;
+            });
+        });
+        if (!known)
+            row.problem(u"word"_s, u"is no rune word"_s);
+        if (row.good())
+            levels.OfWord.insert(name, level);
+    }
+    levels.Problems = runes.problems() + words.problems();
+    WarnOfProblems(levels.Problems);
+    return levels;
 }
 
-// Where the game's level requirement of a rune differs from the rune catalogue's. The game's
-// rune table is what the game asks; every one of the 78 finished words of the classic game then
-// asks for the level that the game's rune word table gives it.
-struct RuneLevel {
-    int Rune;
-    int Level;
-};
-constexpr std::array<RuneLevel, 2> kGameRuneLevels{{
-    // Hel asks for no level: its 33 is the item level it drops at, not a requirement (so Myth,
-    // Hel Amn Nef, asks for 25).
-    {15, 0},
-    // Lo asks for 59, not the 57 the catalogue gives it (so Fortitude and Grief ask for 59).
-    {28, 59},
-}};
+const GameLevels &Levels()
+{
+    static const GameLevels levels = ReadGameLevels();
+    return levels;
+}
 
 int GameRuneLevel(int runeNumber)
 {
-    for (const RuneLevel &rune : kGameRuneLevels) {
-        if (rune.Rune == runeNumber)
-            return rune.Level;
-    }
-    return Rune(runeNumber).Level;
+    return Levels().OfRune.value(runeNumber, Rune(runeNumber).Level);
 }
-
-// Words that ask for more than their runes do, by name key.
-struct WordLevel {
-    QStringView Name;
-    int Level;
-};
-constexpr std::array<WordLevel, 1> kWordLevels{{
-    // Its +3 to Holy Shock asks for the skill's own required level, 24, above its runes' 21.
-    {u"holythunder", 24},
-}};
 
 // A catalogue word's base names in lower case, for the search: each name, and all of them in
 // one text to rule a term out at once.
@@ -273,10 +275,10 @@ struct BaseNames {
     QString Joined;
 };
 
-BaseNames BaseNamesOf(const RuneWordRecord &record, Edition edition)
+BaseNames BaseNamesOf(const RuneWordRecord &record)
 {
     BaseNames names;
-    for (const BaseFit &fit : BasesFor(record, edition))
+    for (const BaseFit &fit : BasesFor(record))
         names.Names << fit.Base->Name.toLower();
     names.Joined = names.Names.join(u'\n');
     return names;
@@ -284,15 +286,15 @@ BaseNames BaseNamesOf(const RuneWordRecord &record, Edition edition)
 
 // The base names of each word of an edition, in its edition's bases, made the first time the
 // search looks past the texts of that edition's words.
-const BaseNames &CatalogueBaseNames(const CataloguePlace &at)
+const BaseNames &CatalogueBaseNames(Edition edition, int place)
 {
-    const auto place = static_cast<std::size_t>(at.Place);
-    if (at.Of == Edition::Resurrected) {
+    const auto at = static_cast<std::size_t>(place);
+    if (edition == Edition::Resurrected) {
         static const std::vector<BaseNames> names = ForEachWord(Edition::Resurrected, BaseNamesOf);
-        return names[place];
+        return names[at];
     }
     static const std::vector<BaseNames> names = ForEachWord(Edition::Classic, BaseNamesOf);
-    return names[place];
+    return names[at];
 }
 
 QStringList SearchTerms(const QString &search)
@@ -316,8 +318,7 @@ bool ContainsTerm(const RuneWordRecord &record, const QString &term)
 
 // Every term occurs in the word's texts, or every term occurs in the name of one base it fits:
 // "phase blade" finds the words a Phase Blade can carry, and "ber jah" still only the words
-// with both runes, not those with one of them that also fit a Halberd. The record's own address
-// tells its edition and place, so the plans' places need not be passed.
+// with both runes, not those with one of them that also fit a Halberd.
 bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
 {
     if (std::all_of(terms.begin(), terms.end(),
@@ -326,9 +327,9 @@ bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
     QStringList lowered;
     for (const QString &term : terms)
         lowered << term.toLower();
-    const CataloguePlace at = PlaceInEditions(record);
-    const BaseNames ownNames = at.Place < 0 ? BaseNamesOf(record, at.Of) : BaseNames();
-    const BaseNames &names = at.Place < 0 ? ownNames : CatalogueBaseNames(at);
+    const int place = OwnPlace(record);
+    const BaseNames ownNames = place < 0 ? BaseNamesOf(record) : BaseNames();
+    const BaseNames &names = place < 0 ? ownNames : CatalogueBaseNames(record.GameEdition, place);
     const auto inName = [&lowered](const QString &name) {
         return std::all_of(lowered.begin(), lowered.end(),
                            [&name](const QString &term) { return name.contains(term); });
@@ -336,11 +337,12 @@ bool MatchesTerms(const RuneWordRecord &record, const QStringList &terms)
     return inName(names.Joined) && std::any_of(names.Names.begin(), names.Names.end(), inName);
 }
 
-bool MatchesKindAndSockets(const RuneWordRecord &record, const WordFilter &filter)
+// The kind of item, the sockets and the level: what the planner's choice boxes filter by.
+bool MatchesChoices(const RuneWordRecord &record, const WordFilter &filter)
 {
     return IsKind(record, filter.Kind) &&
            (filter.Sockets == 0 || SocketCount(record) == filter.Sockets) &&
-           (filter.MaxLevel <= 0 || RequiredLevel(record) <= filter.MaxLevel);
+           (filter.Level <= 0 || WordLevel(record) <= filter.Level);
 }
 
 } // namespace
@@ -353,22 +355,12 @@ std::vector<int> RuneLine(const RuneWordRecord &record)
     return numbers;
 }
 
-int SocketCount(const RuneWordRecord &record)
+int WordLevel(const RuneWordRecord &record)
 {
-    const QString &label = record.Label;
-    const qsizetype close = label.indexOf(u')');
-    if (!label.startsWith(u'(') || close < 0)
-        return 0;
-    return QStringView(label).sliced(1, close - 1).toInt();
-}
-
-int RequiredLevel(const RuneWordRecord &record)
-{
-    const QString key = NameKey(record.Label);
-    for (const WordLevel &word : kWordLevels) {
-        if (key == word.Name)
-            return word.Level;
-    }
+    const GameLevels &levels = Levels();
+    if (const auto word = levels.OfWord.constFind(WordName(record.Label).toString());
+        word != levels.OfWord.constEnd())
+        return *word;
     int level = 0;
     for (const int number : RuneLine(record)) {
         if (number > 0)
@@ -436,13 +428,20 @@ QString PlanDetailText(const WordPlan &plan)
     return {};
 }
 
+int PlanOrder(const WordPlan &plan)
+{
+    // A word takes six runes at most; words planned together, more, but never a thousand.
+    constexpr int kStatusStep = 1000;
+    const int missing =
+        plan.Status == PlanStatus::Needs ? std::min(plan.MissingCopies, kStatusStep - 1) : 0;
+    return static_cast<int>(plan.Status) * kStatusStep + missing;
+}
+
 bool PlanBefore(const WordPlan &a, const WordPlan &b)
 {
-    // A word from outside the catalogue goes after the catalogue's words.
+    // A word of no edition (Place -1) goes after the others.
     const auto key = [](const WordPlan &plan) {
-        const int missing = plan.Status == PlanStatus::Needs ? plan.MissingCopies : 0;
-        const unsigned place = static_cast<unsigned>(plan.Place);
-        return std::tuple(plan.Status, missing, place);
+        return std::pair(PlanOrder(plan), static_cast<unsigned>(plan.Place));
     };
     return key(a) < key(b);
 }
@@ -459,23 +458,6 @@ QString LadderMarkText(const RuneWordRecord &record)
     return LadderSeasonText(record);
 }
 
-bool IsKind(const RuneWordRecord &record, WordKind kind)
-{
-    switch (kind) {
-    case WordKind::All:
-        return true;
-    case WordKind::Armor:
-        return record.Kinds.testFlag(ItemKind::Armor);
-    case WordKind::Helms:
-        return record.Kinds.testFlag(ItemKind::Helms);
-    case WordKind::Shields:
-        return record.Kinds.testFlag(ItemKind::Shields);
-    case WordKind::Weapons:
-        return record.Kinds.testFlag(ItemKind::Weapons);
-    }
-    return false;
-}
-
 bool MatchesSearch(const RuneWordRecord &record, const QString &search)
 {
     return MatchesTerms(record, SearchTerms(search));
@@ -483,21 +465,13 @@ bool MatchesSearch(const RuneWordRecord &record, const QString &search)
 
 bool Matches(const RuneWordRecord &record, const WordFilter &filter)
 {
-    return MatchesKindAndSockets(record, filter) && MatchesSearch(record, filter.Search);
+    return MatchesChoices(record, filter) && MatchesSearch(record, filter.Search);
 }
 
-std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter)
+QStringList BuiltInTableProblems()
 {
-    const QStringList terms = SearchTerms(filter.Search);
-    std::vector<int> rows;
-    rows.reserve(plans.size());
-    for (std::size_t row = 0; row < plans.size(); ++row) {
-        const RuneWordRecord &record = *plans[row].Word;
-        if (MatchesKindAndSockets(record, filter) && MatchesTerms(record, terms))
-            rows.push_back(static_cast<int>(row));
-    }
-    std::sort(rows.begin(), rows.end(), [&plans](int a, int b) {
-        return PlanBefore(plans[static_cast<std::size_t>(a)], plans[static_cast<std::size_t>(b)]);
-    });
-    return rows;
+    QStringList problems;
+    for (const Edition edition : Editions)
+        problems << BaseTableProblems(edition);
+    return problems + EditionTableProblems() + Levels().Problems;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "planner/modBases.h"
+#include "planner/modKinds.h"
 #include "runes/modInfo.h"
+#include "runewords/modEdition.h"
 #include "runewords/modWordInfo.h"
 
 #include <QString>
@@ -23,13 +25,12 @@ constexpr int MaxOwnedRunes = 99;
 // rune gives 0.
 std::vector<int> RuneLine(const RuneWordRecord &record);
 
-// The socket count in front of the word's label: 3 for "(3) Enigma", 0 without one.
-int SocketCount(const RuneWordRecord &record);
-
-// The word's required level as the game asks it: the highest level requirement of its runes,
-// taking the game's own values where the rune catalogue's differ (Hel asks for none, Lo for 59),
-// and 24 for Holy Thunder, whose +3 Holy Shock asks for the skill's level.
-int RequiredLevel(const RuneWordRecord &record);
+// The character level the finished word asks for, as the game asks it (the book's own text of it
+// is the record's RequiredLevel): the highest level requirement of its runes,
+// taking the game's own values where the rune catalogue's differ (Hel asks for none, Lo for 59:
+// planner/data/rune-levels.tsv), or the game's own level for a word that asks more than its
+// runes (Holy Thunder, 24, for its +3 Holy Shock: planner/data/word-levels.tsv).
+int WordLevel(const RuneWordRecord &record);
 
 enum class PlanStatus {
     Ready, // the owned runes hold every rune the word takes
@@ -40,8 +41,9 @@ enum class PlanStatus {
 // What the owned runes do for one word. The counts are by rune, index n - 1 for rune n.
 struct WordPlan {
     const RuneWordRecord *Word = nullptr;
-    int Place =
-        -1; // the word's place in its edition's EditionRuneWords(), -1 for one from elsewhere
+    // The word's place in its edition's EditionRuneWords() (found by its label), -1 for a word
+    // of no edition.
+    int Place = -1;
     PlanStatus Status = PlanStatus::Needs;
     RuneCounts Missing{};  // the word's own runes beyond those owned
     int MissingCopies = 0; // the sum of Missing
@@ -60,9 +62,9 @@ WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned);
 // there is exactly one word (then it is that word's own plan); no words at all are Ready.
 WordPlan PlanWords(const std::vector<const RuneWordRecord *> &words, const RuneCounts &owned);
 
-// The plans for all words, one for each record of AllRuneWords() and in that order.
-// For the remastered edition, of EditionRuneWords(Edition::Resurrected) instead.
-std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition = Edition::Classic);
+// The plans for all words of the edition, one for each record of EditionRuneWords(edition) and
+// in that order.
+std::vector<WordPlan> PlanAll(const RuneCounts &owned, Edition edition);
 
 // One line for the planner's list:
 //   "Ready"
@@ -85,8 +87,11 @@ QString PlanStatusText(const WordPlan &plan);
 //          could be made alone, "Your spare runes cannot make them all at once."
 QString PlanDetailText(const WordPlan &plan);
 
-// The planner's order: Ready words, then Cube words, then the others by the fewest runes
-// missing (copies counted); ties keep the catalogue's order.
+// The planner's order of statuses, lower first: Ready words, then Cube words, then the others
+// by the fewest runes missing (copies counted).
+int PlanOrder(const WordPlan &plan);
+// The planner's order of plans: by PlanOrder, ties in the edition's order, and a word of no
+// edition after the others.
 bool PlanBefore(const WordPlan &a, const WordPlan &b);
 
 // Whether the word can only be made in ladder games: a classic ladder-only word, or one that the
@@ -98,28 +103,24 @@ bool IsLadderOnly(const RuneWordRecord &record);
 // ("Ladder only in seasons 1–2", LadderSeasonText()); empty for a word without the mark.
 QString LadderMarkText(const RuneWordRecord &record);
 
-// The kinds of item the planner filters by; each but All has the words of the rune word
-// window's list of that kind ("Sorted By: Armor" and so on).
-enum class WordKind { All, Armor, Helms, Shields, Weapons };
-bool IsKind(const RuneWordRecord &record, WordKind kind);
-
 // Whether every word of the search text (split at white space) occurs, without regard to case,
 // in the word's label, title, rune line or effect lines (effects, section headers and lines,
 // note), or every one occurs in the name of one base the word fits ("phase blade": the words a
 // Phase Blade can carry). An empty search matches every word. The bases are those of the
-// record's edition: of the remastered tables for a record of EditionRuneWords(Resurrected), of
-// the classic ones for any other record.
+// record's own edition.
 bool MatchesSearch(const RuneWordRecord &record, const QString &search);
 
 // What the planner's list shows: every condition must hold.
 struct WordFilter {
     QString Search;
     WordKind Kind = WordKind::All;
-    int Sockets = 0;  // 2 to 6, or 0 for any
-    int MaxLevel = 0; // words whose required level is above it are left out; 0 for any level
+    int Sockets = 0; // 2 to 6, or 0 for any
+    int Level = 0;   // words that ask for a higher level are left out; 0 for any level
+
+    bool operator==(const WordFilter &) const = default;
 };
 bool Matches(const RuneWordRecord &record, const WordFilter &filter);
 
-// The rows of the planner's list: the places in plans of the words the filter lets through, in
-// the planner's order.
-std::vector<int> PlannerRows(const std::vector<WordPlan> &plans, const WordFilter &filter);
+// The problems met reading the planner's built-in tables (bases and item types, the remastered
+// edition's words, the game's levels): none, unless the program's own data is faulty.
+QStringList BuiltInTableProblems();

@@ -53,12 +53,37 @@ QString OneLine(QString text)
     return text.trimmed();
 }
 
-// The processes' states that could not be written: a planner opened again in the same run
-// shows them though the file does not hold them.
-QHash<QString, PlannerState> &Unsaved()
+// The choices as a problem lists them: "All, Armor, Helms, Shields or Weapons".
+QString OneOf(const QStringList &choices)
 {
-    static QHash<QString, PlannerState> states;
-    return states;
+    return choices.size() < 2
+               ? choices.join(QString())
+               : choices.first(choices.size() - 1).join(u", "_s) + u" or "_s + choices.last();
+}
+
+QString KindChoices()
+{
+    QStringList names;
+    for (const WordKind kind : WordKinds)
+        names << KindName(kind);
+    return OneOf(names);
+}
+
+QString EditionChoices()
+{
+    QStringList names;
+    for (const Edition edition : Editions)
+        names << EditionName(edition);
+    return OneOf(names);
+}
+
+// "Any" as 0, or a number from fewest to most; -1 for anything else.
+int AnyOrNumber(QStringView value, int fewest, int most)
+{
+    if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
+        return 0;
+    const int number = ReadCount(value, most);
+    return number >= fewest ? number : -1;
 }
 
 } // namespace
@@ -77,18 +102,22 @@ int ReadCount(QStringView text, int most)
     return number <= most ? number : -1;
 }
 
-const QStringList &PlannerKinds()
+std::optional<PlannerState> UnsavedStates::take(const QString &path)
 {
-    static const QStringList kinds{u"All"_s, u"Armor"_s, u"Helms"_s, u"Shields"_s, u"Weapons"_s};
-    return kinds;
+    const auto found = states_.find(path);
+    if (found == states_.end())
+        return std::nullopt;
+    PlannerState state = *found;
+    states_.erase(found);
+    return state;
 }
 
 QByteArray PlannerStateText(const PlannerState &state)
 {
     QString text;
     text += u"# The rune planner's saved state, read when the planner opens: the runes you own\n"
-            u"# (0 to 99 of each), the filters, and the words checked, one a line.\n"
-            u"# Delete this file to start afresh.\n"_s;
+            u"# (0 to %1 of each), the filters, and the words checked, one a line.\n"
+            u"# Delete this file to start afresh.\n"_s.arg(MaxOwnedRunes);
 
     text += u"\n[Runes]\n"_s;
     for (const RuneEntry &rune : AllRunes()) {
@@ -100,13 +129,15 @@ QByteArray PlannerStateText(const PlannerState &state)
         return value.isEmpty() ? key + u" =\n"_s : key + u" = "_s + value + u'\n';
     };
     text += u"\n[Filters]\n"_s;
-    text += line(u"Search"_s, OneLine(state.Search));
-    text += line(u"Item"_s, PlannerKinds().contains(state.Kind) ? state.Kind : PlannerKinds()[0]);
-    text +=
-        line(u"Sockets"_s,
-             state.Sockets >= 2 && state.Sockets <= 6 ? QString::number(state.Sockets) : u"Any"_s);
-    text += line(u"Level"_s,
-                 state.Level >= 1 && state.Level <= 99 ? QString::number(state.Level) : u"Any"_s);
+    const WordFilter &filter = state.Filter;
+    text += line(u"Search"_s, OneLine(filter.Search));
+    text += line(u"Item"_s, KindName(filter.Kind));
+    text += line(u"Sockets"_s, filter.Sockets >= FewestSockets && filter.Sockets <= MostSockets
+                                   ? QString::number(filter.Sockets)
+                                   : u"Any"_s);
+    text += line(u"Level"_s, filter.Level >= 1 && filter.Level <= MaxLevel
+                                 ? QString::number(filter.Level)
+                                 : u"Any"_s);
     text += line(u"Edition"_s, EditionName(state.GameEdition));
     for (const auto &[section, kept] : state.Kept) {
         if (section == kFilters)
@@ -212,45 +243,37 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
             if (rune == 0)
                 reportLine(number, line, u"does not name a rune"_s);
             else if (count < 0)
-                reportLine(number, line, u"is not a count from 0 to 99"_s);
+                reportLine(number, line, u"is not a count from 0 to %1"_s.arg(MaxOwnedRunes));
             else
                 state.Counts[std::size_t(rune - 1)] = count;
             continue;
         }
         // The filters.
+        WordFilter &filter = state.Filter;
         if (key.compare(u"Search"_s, Qt::CaseInsensitive) == 0) {
-            state.Search = value.toString();
+            filter.Search = value.toString();
         } else if (key.compare(u"Item"_s, Qt::CaseInsensitive) == 0) {
-            const auto kind = std::find_if(
-                PlannerKinds().begin(), PlannerKinds().end(),
-                [value](const QString &k) { return k.compare(value, Qt::CaseInsensitive) == 0; });
-            if (kind != PlannerKinds().end())
-                state.Kind = *kind;
+            if (const std::optional<WordKind> kind = KindNamed(value))
+                filter.Kind = *kind;
             else
-                reportLine(number, line, u"is not All, Armor, Helms, Shields or Weapons"_s);
+                reportLine(number, line, u"is not "_s + KindChoices());
         } else if (key.compare(u"Sockets"_s, Qt::CaseInsensitive) == 0) {
-            const int sockets = ReadCount(value, 6);
-            if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
-                state.Sockets = 0;
-            else if (sockets >= 2)
-                state.Sockets = sockets;
+            if (const int sockets = AnyOrNumber(value, FewestSockets, MostSockets); sockets >= 0)
+                filter.Sockets = sockets;
             else
-                reportLine(number, line, u"is not Any or 2 to 6 sockets"_s);
+                reportLine(number, line,
+                           u"is not Any or %1 to %2 sockets"_s.arg(FewestSockets).arg(MostSockets));
         } else if (key.compare(u"Edition"_s, Qt::CaseInsensitive) == 0) {
-            if (value.compare(EditionName(Edition::Classic), Qt::CaseInsensitive) == 0)
-                state.GameEdition = Edition::Classic;
-            else if (value.compare(EditionName(Edition::Resurrected), Qt::CaseInsensitive) == 0)
-                state.GameEdition = Edition::Resurrected;
+            if (const std::optional<Edition> edition = EditionNamed(value))
+                state.GameEdition = *edition;
             else
-                reportLine(number, line, u"is not Classic or Resurrected"_s);
+                reportLine(number, line, u"is not "_s + EditionChoices());
         } else if (key.compare(u"Level"_s, Qt::CaseInsensitive) == 0) {
-            const int level = ReadCount(value, 99);
-            if (value.compare(u"Any"_s, Qt::CaseInsensitive) == 0)
-                state.Level = 0;
-            else if (level >= 0)
-                state.Level = level;
+            // "0" is taken as Any, as the level box shows it.
+            if (const int level = AnyOrNumber(value, 0, MaxLevel); level >= 0)
+                filter.Level = level;
             else
-                reportLine(number, line, u"is not Any or a level from 1 to 99"_s);
+                reportLine(number, line, u"is not Any or a level from 1 to %1"_s.arg(MaxLevel));
         } else {
             state.Kept.push_back({section, line.toString()});
         }
@@ -291,15 +314,26 @@ QStringList CheckedToSave(const QStringList &savedBefore, const QStringList &che
     return checked;
 }
 
+QStringList CheckedInOrder(const QStringList &checked, Edition shown)
+{
+    QStringList own;
+    for (const RuneWordRecord &record : EditionRuneWords(shown)) {
+        if (checked.contains(record.Label) ||
+            (!record.AliasLabel.isEmpty() && checked.contains(record.AliasLabel)))
+            own << record.Label;
+    }
+    return CheckedToSave(checked, own, [shown](const QString &label) {
+        return FindInEdition(shown, label) != nullptr;
+    });
+}
+
 QString PlannerStateFile::DefaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u"/planner.ini"_s;
 }
 
-PlannerStateFile::PlannerStateFile(QObject *parent) : PlannerStateFile(DefaultPath(), parent) {}
-
-PlannerStateFile::PlannerStateFile(const QString &path, QObject *parent)
-    : QObject(parent), path_(path)
+PlannerStateFile::PlannerStateFile(const QString &path, UnsavedStates &unsaved, QObject *parent)
+    : QObject(parent), path_(path), unsaved_(unsaved)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(kSaveDelayMs);
@@ -312,7 +346,7 @@ PlannerStateFile::~PlannerStateFile()
 {
     flush();
     if (pending_)
-        Unsaved().insert(path_, current_);
+        unsaved_.keep(path_, current_);
 }
 
 PlannerState PlannerStateFile::load()
@@ -320,9 +354,8 @@ PlannerState PlannerStateFile::load()
     timer_.stop();
     pending_ = false;
     // A state this run could not write: newer than the file.
-    if (const auto unsaved = Unsaved().find(path_); unsaved != Unsaved().end()) {
+    if (const std::optional<PlannerState> unsaved = unsaved_.take(path_)) {
         const PlannerState state = *unsaved;
-        Unsaved().erase(unsaved);
         saved_ = {};
         changed(state);
         return state;
@@ -378,7 +411,9 @@ PlannerState PlannerStateFile::load()
 void PlannerStateFile::changed(const PlannerState &state)
 {
     current_ = state;
-    pending_ = !(current_ == saved_);
+    // Compared as saved: a state that writes the same text (a search with a blank at its end)
+    // changes nothing on disk.
+    pending_ = PlannerStateText(current_) != PlannerStateText(saved_);
     if (!pending_)
         timer_.stop();
     else if (!timer_.isActive())

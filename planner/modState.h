@@ -25,28 +25,28 @@
 // and written again; so is a checked word the catalogue lacks.
 #pragma once
 
-#include "planner/modBases.h"
 #include "planner/modPlanner.h"
+#include "runewords/modEdition.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
-// The item kinds the planner filters by, in the order of its choice box: "All" first.
-const QStringList &PlannerKinds();
-
+// What the planner shows and the user set, as one value: the window shows it and edits it, the
+// file reads and writes it.
 struct PlannerState {
     RuneCounts Counts{}; // counts[n - 1] for rune n, 0 to MaxOwnedRunes
-    QStringList Checked; // the labels of the checked words, "(3) Enigma", in the order checked
-    QString Search;      // the search text, without blanks at either end
-    QString Kind = PlannerKinds().front();  // one of PlannerKinds()
-    int Sockets = 0;                        // 0 for any, else 2 to 6
-    int Level = 0;                          // 0 for any, else 1 to 99
+    WordFilter Filter; // the search (without blanks at either end, as saved), kind, sockets, level
     Edition GameEdition = Edition::Classic; // the edition whose rune words are shown
+    // The labels of the checked words, "(3) Enigma", of both editions: those of the edition
+    // shown in its order, after those of the other in the order they came.
+    QStringList Checked;
     // Lines this version does not know, kept as they stand: (section, line) in file order.
     QList<std::pair<QString, QString>> Kept;
 
@@ -77,10 +77,28 @@ struct PlannerStateReading {
 };
 PlannerStateReading ReadPlannerState(const QByteArray &text);
 
-// The checked words to save: those checked now, after the words saved before that the planner
-// does not show (another edition's), so that they are not lost.
+// The checked words of both editions once the user has checked those of the edition shown: the
+// words checked before that it does not show (another edition's) kept, so that they are not
+// lost, then those checked now.
 QStringList CheckedToSave(const QStringList &savedBefore, const QStringList &checkedNow,
                           const std::function<bool(const QString &)> &isShown);
+
+// The checked words as the planner keeps them: those the edition shown lacks (another
+// edition's, or no word's) in the order they came, then the edition's own in its order, each by
+// its label (a word checked by its alias label too).
+QStringList CheckedInOrder(const QStringList &checked, Edition shown);
+
+// The states a planner could not write, by the file's path: a planner opened again in the same
+// run shows them though the file does not hold them. One for the run, handed to each planner's
+// state file.
+class UnsavedStates {
+public:
+    void keep(const QString &path, const PlannerState &state) { states_.insert(path, state); }
+    std::optional<PlannerState> take(const QString &path);
+
+private:
+    QHash<QString, PlannerState> states_;
+};
 
 // The largest saved state read: a file of the planner's own is a few kilobytes.
 constexpr qint64 kPlannerStateLimit = 1024 * 1024;
@@ -96,16 +114,15 @@ constexpr qint64 kPlannerStateLimit = 1024 * 1024;
 // fresh state, is written in its place. The
 // notice says so in one line; the problems are in noticeDetail(). A save that fails says so once
 // in the notice (the file and the reason in noticeDetail()), and later saves are tried again; one
-// that succeeds clears that notice. A state not written when its planner closes is kept for the
-// next planner of the same run.
+// that succeeds clears that notice. A state not written when its planner closes is kept in the
+// run's unsaved states for the next planner of the same run.
 class PlannerStateFile : public QObject {
     Q_OBJECT
 public:
     // The file in the application's configuration folder (QStandardPaths::AppConfigLocation).
     static QString DefaultPath();
 
-    explicit PlannerStateFile(QObject *parent = nullptr);
-    PlannerStateFile(const QString &path, QObject *parent);
+    PlannerStateFile(const QString &path, UnsavedStates &unsaved, QObject *parent);
     ~PlannerStateFile() override;
 
     QString path() const { return path_; }
@@ -131,6 +148,7 @@ private:
     void setNotice(const QString &notice, const QString &detail);
 
     QString path_;
+    UnsavedStates &unsaved_;
     QTimer timer_;
     PlannerState saved_;   // the state on disk
     PlannerState current_; // the latest state reported

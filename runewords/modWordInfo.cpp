@@ -1,12 +1,13 @@
 #include "runewords/modWordInfo.h"
 
+#include "runewords/modWordBuilders.h"
+
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
+namespace WordBuilders {
 
-// A word whose text is laid out the usual way: title, runes, level, effects.
 RuneWordRecord Word(QString label, QString title, QString runes, QString level, QStringList effects)
 {
     RuneWordRecord record;
@@ -19,7 +20,6 @@ RuneWordRecord Word(QString label, QString title, QString runes, QString level, 
     return record;
 }
 
-// A word whose effects come in two sections, each under its own header.
 RuneWordRecord TwoSectionWord(QString label, QString title, QString runes, QString level,
                               WordSection first, WordSection second)
 {
@@ -30,14 +30,12 @@ RuneWordRecord TwoSectionWord(QString label, QString title, QString runes, QStri
     return record;
 }
 
-// A word whose text has an empty line between the runes and the level, none after the level.
 RuneWordRecord LevelAfterBlank(RuneWordRecord record)
 {
     record.Layout = WordLayout::LevelAfterBlank;
     return record;
 }
 
-// A word whose effects are followed by a note.
 RuneWordRecord WithNote(RuneWordRecord record, QString note, int closingBreaks)
 {
     record.Layout = WordLayout::WithNote;
@@ -46,15 +44,12 @@ RuneWordRecord WithNote(RuneWordRecord record, QString note, int closingBreaks)
     return record;
 }
 
-// A word that some lists show under a second label.
 RuneWordRecord Aliased(QString aliasLabel, RuneWordRecord record)
 {
     record.AliasLabel = std::move(aliasLabel);
     return record;
 }
 
-// The kinds of item the rune word window lists the word under, and the game's item types it
-// may be made in.
 RuneWordRecord Fits(ItemKinds kinds, QStringList itemTypes, RuneWordRecord record)
 {
     record.Kinds = kinds;
@@ -62,12 +57,30 @@ RuneWordRecord Fits(ItemKinds kinds, QStringList itemTypes, RuneWordRecord recor
     return record;
 }
 
-// A word made only in ladder games.
 RuneWordRecord Ladder(RuneWordRecord record)
 {
     record.LadderOnly = true;
     return record;
 }
+
+RuneWordRecord LadderSeasons(int first, int last, RuneWordRecord record)
+{
+    record.FirstLadderSeason = first;
+    record.LastLadderSeason = last;
+    return record;
+}
+
+RuneWordRecord OfEdition(Edition edition, RuneWordRecord record)
+{
+    record.GameEdition = edition;
+    return record;
+}
+
+} // namespace WordBuilders
+
+namespace {
+
+using namespace WordBuilders;
 
 // The words in the order of the All list. Each effect line is one property of the finished
 // word: its own properties and its runes' socket bonuses for that kind of item, equal stats
@@ -1306,14 +1319,33 @@ const std::vector<RuneWordRecord> &AllRuneWords()
     return records;
 }
 
-const RuneWordRecord *FindByLabel(const QString &text)
+const RuneWordRecord *FindByLabel(const QString &text) { return FindByLabel(AllRuneWords(), text); }
+
+const RuneWordRecord *FindByLabel(const std::vector<RuneWordRecord> &records, QStringView text)
 {
-    for (const RuneWordRecord &record : AllRuneWords()) {
+    for (const RuneWordRecord &record : records) {
         if (record.Label == text || (!record.AliasLabel.isEmpty() && record.AliasLabel == text))
             return &record;
     }
     return nullptr;
 }
+
+namespace {
+
+// Where the socket count's closing bracket stands in the label, or -1 when it has none.
+qsizetype CountEnd(QStringView label) { return label.startsWith(u'(') ? label.indexOf(u')') : -1; }
+
+} // namespace
+
+QStringView WordName(QStringView label) { return label.sliced(CountEnd(label) + 1).trimmed(); }
+
+int SocketCount(QStringView label)
+{
+    const qsizetype end = CountEnd(label);
+    return end < 0 ? 0 : label.sliced(1, end - 1).toInt();
+}
+
+int SocketCount(const RuneWordRecord &record) { return SocketCount(record.Label); }
 
 QString InfoText(const RuneWordRecord &record)
 {

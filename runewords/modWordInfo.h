@@ -2,6 +2,8 @@
 // information text shown for each.
 #pragma once
 
+#include "runewords/modEdition.h"
+
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -40,13 +42,24 @@ struct RuneWordRecord {
     // words have them; the book's words have none.
     int FirstLadderSeason = 0;
     int LastLadderSeason = 0;
+    // The edition whose word it is: the book's records are the classic edition's.
+    Edition GameEdition = Edition::Classic;
 };
 
 // The 79 records, read only.
 const std::vector<RuneWordRecord> &AllRuneWords();
 
-// The record whose label or alias label equals the text exactly, or nullptr.
+// The record whose label or alias label equals the text exactly, or nullptr: among the 79, or
+// among the records given.
 const RuneWordRecord *FindByLabel(const QString &text);
+const RuneWordRecord *FindByLabel(const std::vector<RuneWordRecord> &records, QStringView text);
+
+// A label is the word's socket count in brackets, then its name: "(3) Enigma". The name
+// without the count ("Enigma"), and the count (3); a label without a count in front is all
+// name, and its count 0.
+QStringView WordName(QStringView label);
+int SocketCount(QStringView label);
+int SocketCount(const RuneWordRecord &record);
 
 // The record's whole information text, lines joined by CRLF.
 QString InfoText(const RuneWordRecord &record);

@@ -2,6 +2,8 @@
 
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "planner/modPlanFilter.h"
+#include "planner/modPlanTable.h"
 #include "planner/modState.h"
 
 #include <QComboBox>
@@ -61,6 +63,21 @@ void ForgetSavedState()
         if (!removed)
             qWarning("the saved state %s could not be removed", qPrintable(file));
     }
+}
+
+std::vector<WordPlan> ListedPlans(Edition edition, const RuneCounts &owned,
+                                  const WordFilter &filter, int column, Qt::SortOrder order)
+{
+    PlanTable table;
+    table.setWords(edition, owned, {});
+    PlanFilter shown;
+    shown.setSourceModel(&table);
+    shown.setFilter(filter);
+    shown.sort(column, order);
+    std::vector<WordPlan> plans;
+    for (int row = 0; row < shown.rowCount(); ++row)
+        plans.push_back(table.plan(shown.mapToSource(shown.index(row, 0)).row()));
+    return plans;
 }
 
 void ClickEntry(QListWidget *list, int row)

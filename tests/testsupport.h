@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "planner/modPlanTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QListWidget;
@@ -80,6 +84,13 @@ QString CrlfToLf(const QString &text);
 // Removes the planner's saved state (and a spoiled file set aside), so that the next planner
 // opens afresh.
 void ForgetSavedState();
+
+// The planner's list through the planner's own models (PlanTable and PlanFilter), as its window
+// orders it: the plans of the edition's words for the runes owned that the filter lets through,
+// sorted by the column (PlanTable::Column) in the order given.
+std::vector<WordPlan> ListedPlans(Edition edition, const RuneCounts &owned,
+                                  const WordFilter &filter, int column = PlanTable::Status,
+                                  Qt::SortOrder order = Qt::AscendingOrder);
 
 // Installs a message handler that turns any warning or critical message into a test failure,
 // from the first init() on. A test cannot expect a warning with QTest::ignoreMessage alone.

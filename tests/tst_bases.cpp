@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include "planner/modBases.h"
+#include "planner/modEditions.h"
 #include "planner/modPlanner.h"
 #include "runewords/modWordInfo.h"
 
@@ -227,19 +228,12 @@ const std::vector<ExpectedWord> &ExpectedWords()
     return words;
 }
 
-QString EditionName(Edition edition)
-{
-    return edition == Edition::Classic ? u"Classic"_s : u"Resurrected"_s;
-}
-
 // A name as the book and the game's tables both spell it: "(3) Lion Heart" and "Lionheart"
 // give "lionheart"; the book's "Principal" is the game's "Principle".
-QString NameKey(QString name)
+QString NameKey(const QString &name)
 {
-    if (name.startsWith(u'('))
-        name = name.mid(name.indexOf(u')') + 1);
     QString key;
-    for (const QChar c : name) {
+    for (const QChar c : WordName(name)) {
         if (c.isLetter())
             key += c.toLower();
     }
@@ -355,6 +349,7 @@ QHash<QString, QSet<QString>> TypeTrees(Edition edition)
 struct TableBase {
     QSet<QString> Tree;
     std::array<int, 3> MaxSockets{};
+    QString Tier; // "normal", "exceptional", "elite"
 };
 
 QHash<QString, TableBase> TableBases(Edition edition)
@@ -367,6 +362,7 @@ QHash<QString, TableBase> TableBases(Edition edition)
         base.MaxSockets = {row.value(u"max_sockets_ilvl_1_25"_s).toInt(),
                            row.value(u"max_sockets_ilvl_26_40"_s).toInt(),
                            row.value(u"max_sockets_ilvl_41_plus"_s).toInt()};
+        base.Tier = row.value(u"tier"_s);
         bases.insert(row.value(u"code"_s), base);
     }
     return bases;
@@ -445,13 +441,6 @@ private slots:
         QVERIFY(found->RequiredLevel > 0 && found->Strength > 0);
     }
 
-    void tierNames()
-    {
-        QCOMPARE(TierName(BaseTier::Normal), u"Normal"_s);
-        QCOMPARE(TierName(BaseTier::Exceptional), u"Exceptional"_s);
-        QCOMPARE(TierName(BaseTier::Elite), u"Elite"_s);
-    }
-
     // Every word of both editions' tables: its count of bases, by tier and by the item level
     // they first have enough sockets at. The classic words are looked up by their records,
     // which carry the table's item types.
@@ -510,97 +499,126 @@ private slots:
         QCOMPARE(missing, QStringList{u"(3) Plague"_s});
     }
 
-    // Enigma: the 32 body armours that can have 3 sockets, all from item level 1; the 13 whose
-    // own limit is 2 never can.
-    void enigma()
+    // Worked examples: the bases of some item types and sockets in one edition, their count,
+    // some bases and the item level from which each has the sockets ("@0": never), a base's
+    // class ("/Warlock"), and whether they share one type and one item level.
+    void workedExamples_data()
     {
-        const std::vector<BaseFit> fits = BasesFor(Word(u"(3) Enigma"_s));
-        QCOMPARE(static_cast<int>(fits.size()), 32);
-        for (const BaseFit &fit : fits) {
-            QCOMPARE(fit.Base->Type, u"tors"_s);
-            QCOMPARE(fit.FromItemLevel, 1);
-        }
-        const QStringList names = Names(fits);
-        for (const QString &never :
-             {u"Quilted Armor"_s, u"Leather Armor"_s, u"Hard Leather Armor"_s, u"Studded Leather"_s,
-              u"Scale Mail"_s, u"Chain Mail"_s, u"Splint Mail"_s, u"Plate Mail"_s, u"Field Plate"_s,
-              u"Ghost Armor"_s, u"Serpentskin Armor"_s, u"Demonhide Armor"_s, u"Trellised Armor"_s})
-            QVERIFY2(!names.contains(never), qPrintable(never));
-        QVERIFY(names.contains(u"Archon Plate"_s) && names.contains(u"Mage Plate"_s));
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<int>("sockets");
+        QTest::addColumn<int>("count"); // -1: not counted
+        QTest::addColumn<QStringList>("bases");
+        QTest::addColumn<QString>("allOfType");   // empty: any types
+        QTest::addColumn<int>("allFrom");         // 0: any item levels
+        QTest::addColumn<QStringList>("classes"); // the only classes of the bases; empty: any
+
+        // Enigma: the body armours that can have 3 sockets, all from item level 1; the 13 whose
+        // own limit is 2 never can.
+        QTest::newRow("Enigma's body armours")
+            << Edition::Classic << QStringList{u"tors"_s} << 3 << 32
+            << QStringList{u"Archon Plate@1"_s,       u"Mage Plate@1"_s,
+                           u"Quilted Armor@0"_s,      u"Leather Armor@0"_s,
+                           u"Hard Leather Armor@0"_s, u"Studded Leather@0"_s,
+                           u"Scale Mail@0"_s,         u"Chain Mail@0"_s,
+                           u"Splint Mail@0"_s,        u"Plate Mail@0"_s,
+                           u"Field Plate@0"_s,        u"Ghost Armor@0"_s,
+                           u"Serpentskin Armor@0"_s,  u"Demonhide Armor@0"_s,
+                           u"Trellised Armor@0"_s}
+            << u"tors"_s << 1 << QStringList();
+        // Spirit: swords and shields; a Crystal Sword has 4 sockets from item level 26, a
+        // Monarch from 41; of the class bases only the Paladin's shields.
+        QTest::newRow("Spirit's swords and shields")
+            << Edition::Classic << QStringList{u"swor"_s, u"shld"_s} << 4 << 42
+            << QStringList{u"Crystal Sword@26"_s, u"Phase Blade@26"_s, u"Monarch@41"_s,
+                           u"Sacred Targe@26/Paladin"_s}
+            << QString() << 0 << QStringList{QString(), u"Paladin"_s};
+        // Insight: polearms and staves in the classic game, with the bows and crossbows of the
+        // remastered tables.
+        QTest::newRow("Insight, classic")
+            << Edition::Classic << QStringList{u"pole"_s, u"staf"_s} << 4 << 24
+            << QStringList{u"Grand Matron Bow@0"_s} << QString() << 0 << QStringList();
+        QTest::newRow("Insight, remastered")
+            << Edition::Resurrected << QStringList{u"pole"_s, u"staf"_s, u"miss"_s} << 4 << 60
+            << QStringList{u"Grand Matron Bow@26"_s} << QString() << 0 << QStringList();
+        // Plague takes the axes its title names: 27 of the 30 have 3 sockets from item level 1;
+        // Hand Axe, Hatchet and Tomahawk never more than 2.
+        QTest::newRow("Plague's axes")
+            << Edition::Classic << QStringList{u"axe"_s} << 3 << 27
+            << QStringList{u"Hand Axe@0"_s, u"Hatchet@0"_s, u"Tomahawk@0"_s, u"Berserker Axe@1"_s}
+            << u"axe"_s << 1 << QStringList();
+        // The remastered tables: Infinity with the spears, the Blade with a third socket from
+        // item level 26, and Vigilance in the Warlock's grimoires.
+        QTest::newRow("polearms and spears, remastered")
+            << Edition::Resurrected << QStringList{u"pole"_s, u"spea"_s} << 4 << 33 << QStringList()
+            << QString() << 0 << QStringList();
+        QTest::newRow("polearms alone, remastered")
+            << Edition::Resurrected << QStringList{u"pole"_s} << 4 << 15 << QStringList()
+            << QString() << 0 << QStringList();
+        QTest::newRow("knives, remastered")
+            << Edition::Resurrected << QStringList{u"knif"_s} << 3 << -1
+            << QStringList{u"Blade@26"_s} << u"knif"_s << 0 << QStringList();
+        QTest::newRow("knives, classic")
+            << Edition::Classic << QStringList{u"knif"_s} << 3 << -1 << QStringList{u"Blade@0"_s}
+            << u"knif"_s << 0 << QStringList();
+        QTest::newRow("Vigilance's grimoires, remastered")
+            << Edition::Resurrected << QStringList{u"grim"_s, u"shld"_s, u"head"_s, u"ashd"_s} << 2
+            << -1
+            << QStringList{u"Old Book"_s, u"Blasphemous Grimoire"_s, u"Occult Codex@1"_s,
+                           u"Tome/Warlock"_s}
+            << QString() << 0 << QStringList();
     }
 
-    // Spirit: 42 swords and shields; a Crystal Sword has 4 sockets from item level 26, a Monarch
-    // from 41, and the Necromancer's heads never.
-    void spirit()
+    void workedExamples()
     {
-        const std::vector<BaseFit> fits = BasesFor(Word(u"(4) Spirit"_s));
-        QCOMPARE(static_cast<int>(fits.size()), 42);
-        QCOMPARE(FromItemLevel(fits, u"Crystal Sword"_s), 26);
-        QCOMPARE(FromItemLevel(fits, u"Phase Blade"_s), 26);
-        QCOMPARE(FromItemLevel(fits, u"Monarch"_s), 41);
-        QCOMPARE(FromItemLevel(fits, u"Sacred Targe"_s), 26);
-        for (const BaseFit &fit : fits)
-            QVERIFY2(fit.Base->ClassName.isEmpty() || fit.Base->ClassName == u"Paladin"_s,
-                     qPrintable(fit.Base->Name));
-        // The normal tier first, the elite last; within a tier by required level.
-        QCOMPARE(fits.front().Base->Tier, BaseTier::Normal);
-        QCOMPARE(fits.back().Base->Tier, BaseTier::Elite);
+        QFETCH(Edition, edition);
+        QFETCH(QStringList, types);
+        QFETCH(int, sockets);
+        QFETCH(int, count);
+        QFETCH(QStringList, bases);
+        QFETCH(QString, allOfType);
+        QFETCH(int, allFrom);
+        QFETCH(QStringList, classes);
+        const std::vector<BaseFit> fits = BasesFor(types, sockets, edition);
+        if (count >= 0)
+            QCOMPARE(static_cast<int>(fits.size()), count);
         QVERIFY(SortedByTierLevelAndName(fits));
-    }
-
-    // Insight: 24 polearms and staves in the classic game, 60 with the bows and crossbows of
-    // the remastered tables.
-    void insight()
-    {
-        const RuneWordRecord &insight = Word(u"(4) Insight"_s);
-        QCOMPARE(static_cast<int>(BasesFor(insight).size()), 24);
-        QCOMPARE(ByTierAndLevel(BasesFor(insight)), u"3/5/0 3/5/0 3/5/0"_s);
-        const std::vector<BaseFit> resurrected =
-            BasesFor(QStringList{u"pole"_s, u"staf"_s, u"miss"_s}, 4, Edition::Resurrected);
-        QCOMPARE(static_cast<int>(resurrected.size()), 60);
-        QCOMPARE(FromItemLevel(resurrected, u"Grand Matron Bow"_s), 26);
-    }
-
-    // Plague takes the axes its title names: 27 of the 30 axes have 3 sockets from item
-    // level 1; Hand Axe, Hatchet and Tomahawk never more than 2.
-    void plagueTakesAxes()
-    {
-        const RuneWordRecord &plague = Word(u"(3) Plague"_s);
-        QCOMPARE(plague.ItemTypes, QStringList{u"axe"_s});
-        const std::vector<BaseFit> fits = BasesFor(plague);
-        QCOMPARE(static_cast<int>(fits.size()), 27);
-        for (const BaseFit &fit : fits) {
-            QCOMPARE(fit.Base->Type, u"axe"_s);
-            QCOMPARE(fit.FromItemLevel, 1);
+        for (const QString &base : bases) {
+            const QString name = base.section(u'@', 0, 0).section(u'/', 0, 0);
+            const auto fit = std::find_if(fits.begin(), fits.end(), [&name](const BaseFit &f) {
+                return f.Base->Name == name;
+            });
+            const int from = fit == fits.end() ? 0 : fit->FromItemLevel;
+            if (base.contains(u'@'))
+                QCOMPARE(from, base.section(u'@', 1).section(u'/', 0, 0).toInt());
+            else
+                QVERIFY2(from > 0, qPrintable(name));
+            if (base.contains(u'/'))
+                QCOMPARE(fit->Base->ClassName, base.section(u'/', 1));
         }
-        const QStringList names = Names(fits);
-        QVERIFY(!names.contains(u"Hand Axe"_s) && !names.contains(u"Hatchet"_s) &&
-                !names.contains(u"Tomahawk"_s));
-        QVERIFY(names.contains(u"Berserker Axe"_s));
+        for (const BaseFit &fit : fits) {
+            if (!allOfType.isEmpty())
+                QCOMPARE(fit.Base->Type, allOfType);
+            if (allFrom > 0)
+                QCOMPARE(fit.FromItemLevel, allFrom);
+            if (!classes.isEmpty())
+                QVERIFY2(classes.contains(fit.Base->ClassName), qPrintable(fit.Base->Name));
+        }
     }
 
-    // The remastered tables: Infinity with the spears, the Blade with a third socket from item
-    // level 26, and Vigilance in the Warlock's grimoires.
-    void resurrected()
+    // A word takes its own record's item types and sockets, in its own edition's tables: the
+    // classic Insight the classic bases, the remastered one the remastered bases.
+    void aWordTakesItsOwnEditionsBases()
     {
-        QCOMPARE(static_cast<int>(
-                     BasesFor(QStringList{u"pole"_s, u"spea"_s}, 4, Edition::Resurrected).size()),
-                 33);
-        QCOMPARE(static_cast<int>(BasesFor(Word(u"(4) Infinity"_s), Edition::Resurrected).size()),
-                 15);
-        const QStringList knives{u"knif"_s};
-        QCOMPARE(FromItemLevel(BasesFor(knives, 3, Edition::Resurrected), u"Blade"_s), 26);
-        QCOMPARE(FromItemLevel(BasesFor(knives, 3, Edition::Classic), u"Blade"_s), 0);
-        const std::vector<BaseFit> vigilance = BasesFor(
-            QStringList{u"grim"_s, u"shld"_s, u"head"_s, u"ashd"_s}, 2, Edition::Resurrected);
-        const QStringList names = Names(vigilance);
-        QVERIFY(names.contains(u"Old Book"_s) && names.contains(u"Blasphemous Grimoire"_s));
-        QCOMPARE(FromItemLevel(vigilance, u"Occult Codex"_s), 1);
-        const auto grimoire =
-            std::find_if(vigilance.begin(), vigilance.end(),
-                         [](const BaseFit &f) { return f.Base->Name == u"Tome"_s; });
-        QVERIFY(grimoire != vigilance.end());
-        QCOMPARE(grimoire->Base->ClassName, u"Warlock"_s);
+        const RuneWordRecord &classic = Word(u"(4) Insight"_s);
+        QCOMPARE(static_cast<int>(BasesFor(classic).size()), 24);
+        QCOMPARE(ByTierAndLevel(BasesFor(classic)), u"3/5/0 3/5/0 3/5/0"_s);
+        RuneWordRecord copied = classic;
+        copied.GameEdition = Edition::Resurrected;
+        // The classic types in the remastered tables: no bows.
+        QCOMPARE(static_cast<int>(BasesFor(copied).size()),
+                 static_cast<int>(BasesFor(classic.ItemTypes, 4, Edition::Resurrected).size()));
+        QCOMPARE(FromItemLevel(BasesFor(copied), u"Grand Matron Bow"_s), 0);
     }
 
     void noSocketsNoBases()
@@ -630,6 +648,7 @@ private slots:
         for (const BaseItem &base : AllBases(edition)) {
             const TableBase &row = table[base.Code];
             QCOMPARE(base.MaxSockets, row.MaxSockets);
+            QCOMPARE(TierName(base.Tier).toLower(), row.Tier);
             const QStringList tree = base.TypeTree;
             QCOMPARE(QSet<QString>(tree.begin(), tree.end()), row.Tree);
         }
@@ -637,7 +656,7 @@ private slots:
         for (const RuneWordRecord &record : AllRuneWords()) {
             const int sockets = static_cast<int>(RuneLine(record).size());
             QHash<QString, int> fromLevel;
-            for (const BaseFit &fit : BasesFor(record, edition))
+            for (const BaseFit &fit : BasesFor(record.ItemTypes, sockets, edition))
                 fromLevel.insert(fit.Base->Code, fit.FromItemLevel);
             for (const BaseItem &base : AllBases(edition)) {
                 const TableBase &row = table[base.Code];

@@ -88,7 +88,7 @@ bool FoundBy(const RuneWordRecord &record, Edition edition, const QStringList &t
             return text.contains(term, Qt::CaseInsensitive);
         });
     };
-    const std::vector<BaseFit> fits = BasesFor(record, edition);
+    const std::vector<BaseFit> fits = BasesFor(record.ItemTypes, SocketCount(record), edition);
     return holdsAll(record.Label + u'\n' + record.AliasLabel + u'\n' + InfoText(record)) ||
            std::any_of(fits.begin(), fits.end(),
                        [&holdsAll](const BaseFit &fit) { return holdsAll(fit.Base->Name); });
@@ -97,12 +97,9 @@ bool FoundBy(const RuneWordRecord &record, Edition edition, const QStringList &t
 // The planner's list of the edition for the runes and the filter: "label: status" in its order.
 QStringList PlannerList(Edition edition, const RuneCounts &owned, const WordFilter &filter)
 {
-    const std::vector<WordPlan> plans = PlanAll(owned, edition);
     QStringList rows;
-    for (const int row : PlannerRows(plans, filter)) {
-        const WordPlan &plan = plans[static_cast<std::size_t>(row)];
+    for (const WordPlan &plan : ListedPlans(edition, owned, filter))
         rows << plan.Word->Label + u": "_s + PlanStatusText(plan);
-    }
     return rows;
 }
 
@@ -456,11 +453,10 @@ private slots:
         QFETCH(QString, label);
         QFETCH(int, classic);
         QFETCH(int, resurrected);
-        QCOMPARE(static_cast<int>(BasesFor(Resurrected(label), Edition::Resurrected).size()),
-                 resurrected);
+        QCOMPARE(static_cast<int>(BasesFor(Resurrected(label)).size()), resurrected);
         if (classic >= 0) {
             const RuneWordRecord &book = Word(Edition::Classic, label);
-            QCOMPARE(static_cast<int>(BasesFor(book, Edition::Classic).size()), classic);
+            QCOMPARE(static_cast<int>(BasesFor(book).size()), classic);
         }
     }
 
@@ -468,7 +464,7 @@ private slots:
     void vigilanceTakesGrimoires()
     {
         QHash<QString, int> byType;
-        for (const BaseFit &fit : BasesFor(Resurrected(u"(2) Vigilance"_s), Edition::Resurrected))
+        for (const BaseFit &fit : BasesFor(Resurrected(u"(2) Vigilance"_s)))
             ++byType[fit.Base->Type];
         QCOMPARE(byType.value(u"grim"_s), 15);
         QCOMPARE(byType.value(u"head"_s), 15);
@@ -496,8 +492,9 @@ private slots:
             QCOMPARE(SocketsOfLabel(record.Label), sockets);
             QCOMPARE(SocketCount(record), sockets);
             // Holy Thunder's +3 Holy Shock asks for that skill's level, 24.
-            QCOMPARE(RequiredLevel(record), record.Label == u"(4) Holy Thunder"_s ? 24 : highest);
-            QVERIFY2(!BasesFor(record, Edition::Resurrected).empty(), name);
+            QCOMPARE(WordLevel(record), record.Label == u"(4) Holy Thunder"_s ? 24 : highest);
+            QVERIFY2(!BasesFor(record).empty(), name);
+            QVERIFY2(record.GameEdition == Edition::Resurrected, name);
             QVERIFY2(!record.ItemTypes.isEmpty(), name);
             QVERIFY2(record.Kinds != ItemKinds(), name);
             QVERIFY2(!record.LadderOnly, name);
@@ -511,7 +508,7 @@ private slots:
         // The new words' level lines say the level the game asks for.
         for (const QString &label : kNewWords) {
             const RuneWordRecord &record = Resurrected(label);
-            QCOMPARE(record.RequiredLevel, QString::number(RequiredLevel(record)));
+            QCOMPARE(record.RequiredLevel, QString::number(WordLevel(record)));
             QCOMPARE(record.Layout, WordLayout::Standard);
             QVERIFY(!record.Effects.isEmpty());
             QVERIFY(record.Title.startsWith(label.mid(4).section(u" ("_s, 0, 0) + u" ("_s +
@@ -617,8 +614,8 @@ private slots:
             QCOMPARE(PlanStatusText(alone), PlanStatusText(plan));
             QCOMPARE(PlanDetailText(alone), PlanDetailText(plan));
         }
-        // Without an edition, the book's words.
-        const std::vector<WordPlan> book = PlanAll(owned);
+        // The classic edition's plans are those of the book's own records.
+        const std::vector<WordPlan> book = PlanAll(owned, Edition::Classic);
         QCOMPARE(book.size(), std::size_t{79});
         QCOMPARE(book.front().Word, &AllRuneWords().front());
     }
@@ -696,10 +693,10 @@ private slots:
         QFETCH(QStringList, among);
         QFETCH(QStringList, notAmong);
         WordFilter filter;
-        filter.MaxLevel = level;
+        filter.Level = level;
         QStringList expected;
         for (const RuneWordRecord &record : EditionRuneWords(edition)) {
-            if (RequiredLevel(record) <= level)
+            if (WordLevel(record) <= level)
                 expected << record.Label;
         }
         QStringList listed;

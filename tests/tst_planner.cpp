@@ -244,17 +244,6 @@ const RuneWordRecord &Word(const QString &label)
     return *record;
 }
 
-// A word's place in the catalogue.
-int RowOfCatalogue(const QString &label)
-{
-    const std::vector<RuneWordRecord> &records = AllRuneWords();
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        if (records[place].Label == label)
-            return int(place);
-    }
-    return -1;
-}
-
 } // namespace
 
 class TestPlanner : public QObject {
@@ -517,15 +506,39 @@ private slots:
         QCOMPARE(StatusOf(planner, u"(2) Leaf"_s), u"Ready"_s);
     }
 
+    // The ladder-only words carry the mark's picture, every other word the empty room of its
+    // size, so that every label starts in one line; the mark's words are its tooltip.
     void ladderWordsAreMarked()
     {
         frmPlanner *planner = ShowPlanner(windows);
         QTreeView *list = List(planner);
+        const auto picture = [](const QModelIndex &item) {
+            const QIcon icon = item.data(Qt::DecorationRole).value<QIcon>();
+            return icon.pixmap(icon.availableSizes().value(0))
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        const auto drawnPixels = [](const QImage &image) {
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    drawn += qAlpha(image.pixel(x, y)) > 0;
+            }
+            return drawn;
+        };
+        const QImage ladder = picture(At(list, RowOf(planner, u"(4) Spirit"_s)));
+        const QImage blank = picture(At(list, RowOf(planner, u"(2) Steel"_s)));
+        QVERIFY(!ladder.isNull());
+        QCOMPARE(blank.size(), ladder.size());
+        QCOMPARE(drawnPixels(blank), 0);
+        QVERIFY2(drawnPixels(ladder) * 10 > ladder.width() * ladder.height(),
+                 qPrintable(u"%1 pixels drawn"_s.arg(drawnPixels(ladder))));
         QStringList marked;
         for (int row = 0; row < RowCount(list); ++row) {
             const QModelIndex item = At(list, row);
             const QString mark = item.data(Qt::AccessibleDescriptionRole).toString();
-            QVERIFY(!item.data(Qt::DecorationRole).value<QIcon>().isNull());
+            QVERIFY2(picture(item) == (mark.isEmpty() ? blank : ladder),
+                     qPrintable(item.data().toString()));
             if (mark.isEmpty())
                 continue;
             QCOMPARE(mark, u"Ladder only: a single-player game cannot make it"_s);
@@ -716,7 +729,7 @@ private slots:
         const QStringList labels = Column(planner, WordColumn);
         const QStringList levels = Column(planner, LevelColumn);
         for (int row = 0; row < labels.size(); ++row)
-            QCOMPARE(levels.at(row), QString::number(RequiredLevel(Word(labels.at(row)))));
+            QCOMPARE(levels.at(row), QString::number(WordLevel(Word(labels.at(row)))));
 
         auto *level = Control<QSpinBox>(planner, "spnLevel");
         for (const int upTo : {30, 13, 65}) {
@@ -727,7 +740,7 @@ private slots:
             QCOMPARE(level->value(), upTo);
             QSet<QString> expected;
             for (const RuneWordRecord &record : AllRuneWords()) {
-                if (RequiredLevel(record) <= upTo)
+                if (WordLevel(record) <= upTo)
                     expected << record.Label;
             }
             QVERIFY(!expected.isEmpty());
@@ -748,10 +761,9 @@ private slots:
         frmPlanner *planner = ShowPlanner(windows);
         for (const QString &rune : {u"Tir"_s, u"El"_s, u"Ral"_s, u"Sur"_s})
             TypeCount(planner, rune, u"2"_s);
-        const std::vector<WordPlan> plans = PlanAll(planner->ownedRunes());
         QStringList planned;
-        for (const int place : PlannerRows(plans, WordFilter()))
-            planned << plans[std::size_t(place)].Word->Label;
+        for (const WordPlan &plan : ListedPlans(Edition::Classic, planner->state().Counts, {}))
+            planned << plan.Word->Label;
         QCOMPARE(Column(planner, WordColumn), planned);
 
         // By level, ties in the catalogue's order.
@@ -759,7 +771,7 @@ private slots:
         for (const RuneWordRecord &record : AllRuneWords())
             byLevel << record.Label;
         std::stable_sort(byLevel.begin(), byLevel.end(), [](const QString &a, const QString &b) {
-            return RequiredLevel(Word(a)) < RequiredLevel(Word(b));
+            return WordLevel(Word(a)) < WordLevel(Word(b));
         });
         ClickHeader(List(planner), LevelColumn);
         QCOMPARE(Column(planner, WordColumn), byLevel);
@@ -782,10 +794,9 @@ private slots:
                      qPrintable(byName.at(row)));
 
         ClickHeader(List(planner), StatusColumn);
-        const std::vector<WordPlan> now = PlanAll(planner->ownedRunes());
         planned.clear();
-        for (const int place : PlannerRows(now, WordFilter()))
-            planned << now[std::size_t(place)].Word->Label;
+        for (const WordPlan &plan : ListedPlans(Edition::Classic, planner->state().Counts, {}))
+            planned << plan.Word->Label;
         QCOMPARE(Column(planner, WordColumn), planned);
     }
 
@@ -903,15 +914,14 @@ private slots:
         QCOMPARE(label->text(), u"Together: Needs Ral"_s);
         TypeCount(planner, u"Ral"_s, u"1"_s);
         QCOMPARE(label->text(), u"Together: Ready"_s);
-        QCOMPARE(planner->checkedWords(),
-                 (std::vector<int>{RowOfCatalogue(u"(2) Leaf"_s), RowOfCatalogue(u"(2) Steel"_s)}));
+        QCOMPARE(planner->state().Checked, (QStringList{u"(2) Leaf"_s, u"(2) Steel"_s}));
 
         // Clear: nothing owned, nothing checked.
         Click(Control<QPushButton>(planner, "cmdClear"));
         QCOMPARE(label->text(), QString());
         QVERIFY(!IsChecked(planner, u"(2) Steel"_s));
         QVERIFY(!IsChecked(planner, u"(2) Leaf"_s));
-        QVERIFY(planner->checkedWords().empty());
+        QVERIFY(planner->state().Checked.isEmpty());
     }
 
     // The Bases tab lists every base that can carry the chosen word, with the item level from
@@ -999,38 +1009,46 @@ private slots:
     void theWholeStateSetsAndReadsAtOnce()
     {
         frmPlanner *planner = ShowPlanner(windows);
-        RuneCounts owned{};
-        owned[std::size_t(RuneNumber(u"Tir"_s) - 1)] = 1;
-        owned[std::size_t(RuneNumber(u"El"_s) - 1)] = 1;
-        owned[std::size_t(RuneNumber(u"Ral"_s) - 1)] = 1;
-        planner->setOwnedRunes(owned);
-        const std::vector<int> checked{RowOfCatalogue(u"(2) Leaf"_s),
-                                       RowOfCatalogue(u"(2) Steel"_s)};
-        planner->setCheckedWords(checked);
-        WordFilter filter;
-        filter.Search = u"tir"_s;
-        filter.Kind = WordKind::Weapons;
-        filter.Sockets = 2;
-        filter.MaxLevel = 20;
-        planner->setFilter(filter);
+        PlannerState state;
+        state.Counts[std::size_t(RuneNumber(u"Tir"_s) - 1)] = 1;
+        state.Counts[std::size_t(RuneNumber(u"El"_s) - 1)] = 1;
+        state.Counts[std::size_t(RuneNumber(u"Ral"_s) - 1)] = 1;
+        // Of both editions: Flickering Flame waits for its own.
+        state.Checked = {u"(3) Flickering Flame"_s, u"(2) Leaf"_s, u"(2) Steel"_s};
+        state.Filter.Search = u"tir"_s;
+        state.Filter.Kind = WordKind::Weapons;
+        state.Filter.Sockets = 2;
+        state.Filter.Level = 20;
+        planner->setState(state);
 
+        QVERIFY(planner->state() == state);
         QCOMPARE(Count(planner, RuneNumber(u"Tir"_s))->value(), 1);
-        QCOMPARE(planner->ownedRunes(), owned);
-        QCOMPARE(planner->checkedWords(), checked);
-        const WordFilter shown = planner->filter();
-        QCOMPARE(shown.Search, filter.Search);
-        QCOMPARE(shown.Kind, filter.Kind);
-        QCOMPARE(shown.Sockets, filter.Sockets);
-        QCOMPARE(shown.MaxLevel, filter.MaxLevel);
         QCOMPARE(Control<QLineEdit>(planner, "txtSearch")->text(), u"tir"_s);
         QCOMPARE(Control<QComboBox>(planner, "cmbKind")->currentText(), u"Weapons"_s);
         QCOMPARE(Control<QComboBox>(planner, "cmbSockets")->currentText(), u"2"_s);
         QCOMPARE(Control<QSpinBox>(planner, "spnLevel")->value(), 20);
+        QCOMPARE(Control<QComboBox>(planner, "cmbEdition")->currentText(), u"Classic"_s);
         // Steel (13) and Leaf (19) are within level 20, Strength (25) is not.
         QCOMPARE(Column(planner, WordColumn), (QStringList{u"(2) Leaf"_s, u"(2) Steel"_s}));
         QCOMPARE(Column(planner, StatusColumn), (QStringList{u"Ready"_s, u"Ready"_s}));
         QVERIFY(IsChecked(planner, u"(2) Leaf"_s));
         QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(), u"Together: Needs Tir"_s);
+
+        // What the controls cannot show is shown as the nearest they can: a count past the
+        // largest as the largest, sockets no word has as any.
+        state.Counts[0] = 150;
+        state.Filter.Sockets = 7;
+        planner->setState(state);
+        QCOMPARE(Count(planner, 1)->value(), 99);
+        QCOMPARE(planner->state().Counts[0], 99);
+        QCOMPARE(Control<QComboBox>(planner, "cmbSockets")->currentText(), u"Any"_s);
+        QCOMPARE(planner->state().Filter.Sockets, 0);
+
+        // A control changed by the user changes that part of the state alone.
+        ClickCheckBox(planner, u"(2) Steel"_s);
+        QCOMPARE(planner->state().Checked, (QStringList{u"(3) Flickering Flame"_s, u"(2) Leaf"_s}));
+        QCOMPARE(planner->state().Filter.Search, u"tir"_s);
+        QCOMPARE(planner->state().Counts[0], 99);
     }
 
     // The edition choice: Classic first, each entry with its edition; the window says which
@@ -1043,7 +1061,7 @@ private slots:
         QCOMPARE(box->itemData(0).value<Edition>(), Edition::Classic);
         QCOMPARE(box->itemData(1).value<Edition>(), Edition::Resurrected);
         QCOMPARE(box->currentText(), u"Classic"_s);
-        QCOMPARE(planner->edition(), Edition::Classic);
+        QCOMPARE(planner->state().GameEdition, Edition::Classic);
         auto *label = Control<QLabel>(planner, "lblEdition");
         QCOMPARE(label->text(), u"Edition:"_s);
         QCOMPARE(label->buddy(), box);
@@ -1057,7 +1075,7 @@ private slots:
         QCOMPARE(box->accessibleDescription(), classic);
         QCOMPARE(planner->accessibleDescription(), classic);
         ClickEntry(box, u"Resurrected"_s);
-        QCOMPARE(planner->edition(), Edition::Resurrected);
+        QCOMPARE(planner->state().GameEdition, Edition::Resurrected);
         QCOMPARE(box->toolTip(), resurrected);
         QCOMPARE(box->accessibleDescription(), resurrected);
         QCOMPARE(planner->accessibleDescription(), resurrected);
@@ -1095,7 +1113,7 @@ private slots:
         QCOMPARE(Column(planner, WordColumn).count(flame), 1);
         // The counts stay, and the words are planned with them.
         QCOMPARE(Count(planner, RuneNumber(u"Nef"_s))->value(), 1);
-        QCOMPARE(planner->ownedRunes()[std::size_t(RuneNumber(u"Vex"_s) - 1)], 1);
+        QCOMPARE(planner->state().Counts[std::size_t(RuneNumber(u"Vex"_s) - 1)], 1);
         QCOMPARE(StatusOf(planner, flame), u"Ready"_s);
         QCOMPARE(Column(planner, WordColumn).first(), flame);
         QCOMPARE(At(List(planner), RowOf(planner, flame), LevelColumn).data().toString(), u"55"_s);
@@ -1127,7 +1145,7 @@ private slots:
         QCOMPARE(info->toPlainText(), CrlfToLf(InfoText(record)) + u"You have every rune."_s);
         ClickTab(planner, u"Bases"_s);
         QStringList expected;
-        for (const BaseFit &fit : BasesFor(record, Edition::Resurrected))
+        for (const BaseFit &fit : BasesFor(record))
             expected << fit.Base->Name;
         QCOMPARE(expected.size(), 42);
         QCOMPARE(Column(bases, 0), expected);
@@ -1148,7 +1166,7 @@ private slots:
         QCOMPARE(info->toPlainText(), QString());
         QCOMPARE(RowCount(bases), 0);
         QVERIFY(IsChecked(planner, u"(2) Steel"_s));
-        QCOMPARE(planner->checkedWords(), std::vector<int>{RowOfCatalogue(u"(2) Steel"_s)});
+        QCOMPARE(planner->state().Checked, (QStringList{flame, u"(2) Steel"_s}));
         QCOMPARE(together->text(), u"Together: Needs El, Tir"_s);
         QCOMPARE(mark(u"(4) Spirit"_s), u"Ladder only: a single-player game cannot make it"_s);
         QCOMPARE(StatusOf(planner, u"(3) Plague"_s), u"Needs Fal, Um, Cham"_s);

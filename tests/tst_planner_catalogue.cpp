@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(PlanDetailText(plan), detail);
 
         // The same word's plan among all words is the same plan.
-        const std::vector<WordPlan> all = PlanAll(Owned(owned));
+        const std::vector<WordPlan> all = PlanAll(Owned(owned), Edition::Classic);
         const WordPlan &inAll = all.at(static_cast<std::size_t>(plan.Place));
         QCOMPARE(inAll.Word, &record);
         QCOMPARE(PlanStatusText(inAll), status);
@@ -503,7 +503,7 @@ private slots:
     void planAllHasEveryWordOnceInCatalogueOrder()
     {
         const std::vector<RuneWordRecord> &records = AllRuneWords();
-        const std::vector<WordPlan> plans = PlanAll(Owned(u"Jah, Ith, 4 Lo"_s));
+        const std::vector<WordPlan> plans = PlanAll(Owned(u"Jah, Ith, 4 Lo"_s), Edition::Classic);
         QCOMPARE(plans.size(), std::size_t{79});
         for (std::size_t i = 0; i < plans.size(); ++i) {
             QCOMPARE(plans[i].Word, &records[i]);
@@ -513,7 +513,7 @@ private slots:
 
     void withNoRunesEveryWordNeedsAllItsRunes()
     {
-        for (const WordPlan &plan : PlanAll(OfEach(0))) {
+        for (const WordPlan &plan : PlanAll(OfEach(0), Edition::Classic)) {
             const QString status = PlanStatusText(plan);
             QVERIFY2(status.startsWith(u"Needs "_s), qPrintable(status));
             QCOMPARE(Sorted(Copies(status.mid(6))), Sorted(RuneNamesOf(*plan.Word)));
@@ -522,7 +522,7 @@ private slots:
 
     void withNinetyNineOfEachEveryWordIsReady()
     {
-        for (const WordPlan &plan : PlanAll(OfEach(MaxOwnedRunes)))
+        for (const WordPlan &plan : PlanAll(OfEach(MaxOwnedRunes), Edition::Classic))
             QCOMPARE(PlanStatusText(plan), u"Ready"_s);
     }
 
@@ -545,7 +545,7 @@ private slots:
         QFETCH(QString, owned);
         const RuneCounts counts = Owned(owned);
         int cubePlans = 0;
-        for (const WordPlan &plan : PlanAll(counts)) {
+        for (const WordPlan &plan : PlanAll(counts, Edition::Classic)) {
             if (plan.Status == PlanStatus::Needs)
                 continue;
             QVERIFY2(CubingWorks(plan, counts), qPrintable(plan.Word->Label));
@@ -589,44 +589,9 @@ private slots:
             QVERIFY(!PlanBefore(plan, plan));
     }
 
-    // The planner's list: the filter's words, ready first, then cube, then by runes missing.
-    void plannerRowsFilterAndOrder()
-    {
-        const std::vector<WordPlan> plans = PlanAll(Owned(u"4 Tir, El, Dol, Io"_s));
-        WordFilter filter;
-        filter.Sockets = 2;
-        QStringList rows;
-        for (const int row : PlannerRows(plans, filter)) {
-            const WordPlan &plan = plans[static_cast<std::size_t>(row)];
-            rows << plan.Word->Label + u": "_s + PlanStatusText(plan);
-        }
-        QCOMPARE(rows, (QStringList{
-                           u"(2) Steel: Ready"_s,
-                           u"(2) White: Ready"_s,
-                           u"(2) Nadir: Cube: Nef from 3 Tir"_s,
-                           u"(2) Leaf: Needs Ral"_s,
-                           u"(2) Prudence: Needs Mal"_s,
-                           u"(2) Strength: Needs Amn"_s,
-                           u"(2) Wind: Needs Sur"_s,
-                           u"(2) Lore: Needs Ort, Sol"_s,
-                           u"(2) Rhyme: Needs Eth, Shael"_s,
-                           u"(2) Smoke: Needs Nef, Lum"_s,
-                           u"(2) Splendor: Needs Eth, Lum"_s,
-                           u"(2) Stealth: Needs Eth, Tal"_s,
-                           u"(2) Zephyr: Needs Eth, Ort"_s,
-                       }));
-
-        filter.Search = u"tir"_s;
-        filter.Kind = WordKind::Weapons;
-        rows.clear();
-        for (const int row : PlannerRows(plans, filter))
-            rows << plans[static_cast<std::size_t>(row)].Word->Label;
-        QCOMPARE(rows, (QStringList{u"(2) Steel"_s, u"(2) Leaf"_s, u"(2) Strength"_s}));
-    }
-
     // The level a word asks for: its highest rune's, with the game's own level for Hel (none)
     // and Lo (59) where the rune catalogue says 33 and 57, and Holy Thunder's Holy Shock.
-    void requiredLevel_data()
+    void wordLevel_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("level");
@@ -645,11 +610,11 @@ private slots:
         QTest::newRow("Lawbringer by its second label") << u"(3) Law Bringer"_s << 43;
     }
 
-    void requiredLevel()
+    void wordLevel()
     {
         QFETCH(QString, label);
         QFETCH(int, level);
-        QCOMPARE(RequiredLevel(Word(label)), level);
+        QCOMPARE(WordLevel(Word(label)), level);
     }
 
     // Every word of the book asks for the level of the game's tables.
@@ -660,8 +625,8 @@ private slots:
         for (const auto &[label, level] : GameLevels()) {
             const RuneWordRecord &record = Word(label);
             seen.insert(&record);
-            QVERIFY2(RequiredLevel(record) == level,
-                     qPrintable(label + u": "_s + QString::number(RequiredLevel(record))));
+            QVERIFY2(WordLevel(record) == level,
+                     qPrintable(label + u": "_s + QString::number(WordLevel(record))));
         }
         QCOMPARE(seen.size(), 79);
     }
@@ -848,9 +813,8 @@ private slots:
             QVERIFY2(!listed.contains(label), qPrintable(label));
         // The planner's list lists the same words.
         QStringList rows;
-        const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
-        for (const int row : PlannerRows(plans, filter))
-            rows << plans[static_cast<std::size_t>(row)].Word->Label;
+        for (const WordPlan &plan : ListedPlans(Edition::Classic, RuneCounts{}, filter))
+            rows << plan.Word->Label;
         QCOMPARE(Sorted(rows), Sorted(listed));
     }
 
@@ -942,19 +906,19 @@ private slots:
         QFETCH(int, maxLevel);
         QStringList expected;
         for (const RuneWordRecord &record : AllRuneWords()) {
-            if (maxLevel == 0 || RequiredLevel(record) <= maxLevel)
+            if (maxLevel == 0 || WordLevel(record) <= maxLevel)
                 expected << record.Label;
         }
         WordFilter filter;
-        filter.MaxLevel = maxLevel;
+        filter.Level = maxLevel;
         QCOMPARE(LabelsMatching(filter), expected);
         if (maxLevel == 0 || maxLevel == 99)
             QCOMPARE(expected.size(), 79);
         if (maxLevel == 1)
             QVERIFY(expected.isEmpty());
-        // The planner's rows hold the same words.
-        const std::vector<WordPlan> plans = PlanAll(RuneCounts{});
-        QCOMPARE(PlannerRows(plans, filter).size(), std::size_t(expected.size()));
+        // The planner's list holds the same words.
+        QCOMPARE(ListedPlans(Edition::Classic, RuneCounts{}, filter).size(),
+                 std::size_t(expected.size()));
     }
 
     void filtersCombine()

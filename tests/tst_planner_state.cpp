@@ -202,10 +202,10 @@ private slots:
         PlannerState state;
         state.Counts = Counts(u"El=2 Jah=3 Zod=99"_s);
         state.Checked = {u"(3) Enigma"_s, u"(4) Spirit"_s};
-        state.Search = u"spirit"_s;
-        state.Kind = u"Weapons"_s;
-        state.Sockets = 4;
-        state.Level = 0;
+        state.Filter.Search = u"spirit"_s;
+        state.Filter.Kind = WordKind::Weapons;
+        state.Filter.Sockets = 4;
+        state.Filter.Level = 0;
         state.GameEdition = Edition::Resurrected;
         QStringList runes;
         for (const RuneEntry &rune : AllRunes())
@@ -232,10 +232,10 @@ private slots:
         PlannerState full;
         full.Counts = Counts(u"El=1 Ith=12 Ber=99 Zod=7"_s);
         full.Checked = {u"(3) Enigma"_s, u"(3) Hustle (Armor)"_s, u"(2) Steel"_s};
-        full.Search = u"faster cast = 35%"_s; // an equals sign in a value
-        full.Kind = u"Shields"_s;
-        full.Sockets = 2;
-        full.Level = 65;
+        full.Filter.Search = u"faster cast = 35%"_s; // an equals sign in a value
+        full.Filter.Kind = WordKind::Shields;
+        full.Filter.Sockets = 2;
+        full.Filter.Level = 65;
         full.GameEdition = Edition::Resurrected;
         QTest::newRow("everything set") << full;
 
@@ -264,10 +264,10 @@ private slots:
         QCOMPARE(reading.Problems, QStringList());
         QCOMPARE(CountsText(reading.State.Counts), CountsText(state.Counts));
         QCOMPARE(reading.State.Checked, state.Checked);
-        QCOMPARE(reading.State.Search, state.Search);
-        QCOMPARE(reading.State.Kind, state.Kind);
-        QCOMPARE(reading.State.Sockets, state.Sockets);
-        QCOMPARE(reading.State.Level, state.Level);
+        QCOMPARE(reading.State.Filter.Search, state.Filter.Search);
+        QCOMPARE(reading.State.Filter.Kind, state.Filter.Kind);
+        QCOMPARE(reading.State.Filter.Sockets, state.Filter.Sockets);
+        QCOMPARE(reading.State.Filter.Level, state.Filter.Level);
         QCOMPARE(reading.State.GameEdition, state.GameEdition);
         QCOMPARE(reading.State.Kept, state.Kept);
         QVERIFY(reading.State == state);
@@ -394,10 +394,12 @@ private slots:
         const PlannerStateReading reading = ReadPlannerState(text);
         QCOMPARE(reading.Problems, problems);
         QCOMPARE(CountsText(reading.State.Counts), CountsText(Counts(counts)));
-        const PlannerState &state = reading.State;
-        QCOMPARE(u"%1|%2|%3|%4"_s.arg(state.Search, state.Kind).arg(state.Sockets).arg(state.Level),
+        const WordFilter &filter = reading.State.Filter;
+        QCOMPARE(u"%1|%2|%3|%4"_s.arg(filter.Search, KindName(filter.Kind))
+                     .arg(filter.Sockets)
+                     .arg(filter.Level),
                  filters);
-        QCOMPARE(state.Checked, checked);
+        QCOMPARE(reading.State.Checked, checked);
     }
 
     // The edition shown: Classic when the file names none (as a file of an earlier version), and
@@ -501,9 +503,9 @@ private slots:
         edition = Control<QComboBox>(planner, "cmbEdition");
         list = Control<QTreeView>(planner, "lstResults");
         QCOMPARE(edition->currentText(), u"Resurrected"_s);
-        QCOMPARE(planner->edition(), Edition::Resurrected);
+        QCOMPARE(planner->state().GameEdition, Edition::Resurrected);
         QCOMPARE(list->model()->rowCount(), 99);
-        QCOMPARE(planner->currentState().Checked, QStringList{flame});
+        QCOMPARE(planner->state().Checked, QStringList{flame});
         QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(),
                  u"Together: Needs Nef, Pul, Vex"_s);
 
@@ -511,7 +513,7 @@ private slots:
         Choose(edition, 0);
         QCOMPARE(list->model()->rowCount(), 79);
         QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(), QString());
-        QCOMPARE(planner->currentState().Checked, QStringList{flame});
+        QCOMPARE(planner->state().Checked, QStringList{flame});
         QVERIFY(planner->close());
         QTRY_VERIFY(planner.isNull());
         QVERIFY(ReadAll(StatePath()).contains("\nEdition = Classic\n"));
@@ -523,7 +525,13 @@ private slots:
         Choose(edition, 1);
         QCOMPARE(Control<QLabel>(planner, "lblTogether")->text(),
                  u"Together: Needs Nef, Pul, Vex"_s);
-        QCOMPARE(planner->checkedWords().size(), std::size_t(1));
+        QAbstractItemModel *shown = Control<QTreeView>(planner, "lstResults")->model();
+        QStringList checked;
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            if (shown->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                checked << shown->index(row, 0).data().toString();
+        }
+        QCOMPARE(checked, QStringList{flame});
     }
 
     // The counts, the search and the filters come back when the planner opens again.
@@ -548,9 +556,9 @@ private slots:
         QCOMPARE(Control<QComboBox>(planner, "cmbKind")->currentText(), u"Weapons"_s);
         QCOMPARE(Control<QComboBox>(planner, "cmbSockets")->currentText(), u"5"_s);
         QVERIFY(Notice(planner)->isHidden());
-        const PlannerState state = planner->currentState();
-        QCOMPARE(state.Kind, u"Weapons"_s);
-        QCOMPARE(state.Sockets, 5);
+        const PlannerState state = planner->state();
+        QCOMPARE(state.Filter.Kind, WordKind::Weapons);
+        QCOMPARE(state.Filter.Sockets, 5);
     }
 
     // A change goes to disk by itself while the planner stays open.
@@ -587,22 +595,22 @@ private slots:
         PlannerState saved;
         saved.Counts = Counts(u"Tal=2 Thul=1 Ort=1 Amn=1"_s);
         saved.Checked = {u"(3) Enigma"_s, u"(6) Breath of the Dying"_s};
-        saved.Search = u"wind"_s;
+        saved.Filter.Search = u"wind"_s;
         WriteFile(StatePath(), PlannerStateText(saved));
 
         QPointer<frmPlanner> planner = ShowPlanner(windows);
         QCOMPARE(CountsText(Shown(planner)), CountsText(Counts(u"Tal=2 Thul=1 Ort=1 Amn=1"_s)));
         // A saved word that this planner does not list is kept, ahead of the words it checks.
-        QCOMPARE(planner->currentState().Checked,
+        QCOMPARE(planner->state().Checked,
                  (QStringList{u"(6) Breath of the Dying"_s, u"(3) Enigma"_s}));
         Click(Button(planner, "cmdClear"));
         QCOMPARE(CountsText(Shown(planner)), QString());
-        QCOMPARE(planner->currentState().Checked, QStringList());
+        QCOMPARE(planner->state().Checked, QStringList());
         QVERIFY(planner->close());
         QTRY_VERIFY(planner.isNull());
 
         PlannerState cleared;
-        cleared.Search = u"wind"_s;
+        cleared.Filter.Search = u"wind"_s;
         QCOMPARE(QString::fromUtf8(ReadAll(StatePath())),
                  QString::fromUtf8(PlannerStateText(cleared)));
     }
@@ -944,8 +952,8 @@ private:
         WordFilter spirit;
         spirit.Search = u"spirit"_s;
         const std::size_t found =
-            PlannerRows(PlanAll(Counts(u"Jah=3 Ber=1"_s), Edition::Resurrected), spirit).size();
-        QVERIFY(found > PlannerRows(PlanAll(RuneCounts{}), spirit).size());
+            ListedPlans(Edition::Resurrected, Counts(u"Jah=3 Ber=1"_s), spirit).size();
+        QVERIFY(found > ListedPlans(Edition::Classic, RuneCounts{}, spirit).size());
         QCOMPARE(Control<QTreeView>(planner, "lstResults")->model()->rowCount(), int(found));
         QVERIFY(Notice(planner)->isHidden());
     }

@@ -1396,47 +1396,21 @@ bool Session::checkPlanner(QString *failure)
     }
     plannerShown_ = shown;
 
-    // What the list must hold: the catalogue's plans for those runes, through the search, the
-    // two boxes and the level as they read, in the order of the header's sort indicator.
+    // What the list must hold: the planner's list, through the planner's own models, for those
+    // runes and the search, the two boxes and the level as they read, in the order of the
+    // header's sort indicator. (How the models filter and sort is tested in tst_planner_models.)
     WordFilter filter;
     filter.Search = search->text();
-    static const QHash<QString, WordKind> kinds{{u"All"_s, WordKind::All},
-                                                {u"Armor"_s, WordKind::Armor},
-                                                {u"Helms"_s, WordKind::Helms},
-                                                {u"Shields"_s, WordKind::Shields},
-                                                {u"Weapons"_s, WordKind::Weapons}};
-    filter.Kind = kinds.value(kind->currentText(), WordKind::All);
+    filter.Kind = KindNamed(kind->currentText()).value_or(WordKind::All);
     filter.Sockets = sockets->currentText().toInt();
-    filter.MaxLevel = level->value(); // "Any" is 0
-    const std::vector<WordPlan> plans = PlanAll(owned, edition);
-    std::vector<int> places = PlannerRows(plans, filter);
-    const auto name = [&plans](int place) {
-        const QString &label = plans[std::size_t(place)].Word->Label;
-        return label.mid(label.indexOf(u')') + 1).trimmed();
-    };
-    const auto wordLevel = [&plans](int place) {
-        return RequiredLevel(*plans[std::size_t(place)].Word);
-    };
-    const int column = list->header()->sortIndicatorSection();
-    if (column == 0 || column == 1) {
-        std::sort(places.begin(), places.end(), [&](int a, int b) {
-            if (column == 0) {
-                if (const int order = QString::compare(name(a), name(b), Qt::CaseInsensitive))
-                    return order < 0;
-            } else if (wordLevel(a) != wordLevel(b)) {
-                return wordLevel(a) < wordLevel(b);
-            }
-            return a < b;
-        });
-    }
-    if (list->header()->sortIndicatorOrder() == Qt::DescendingOrder)
-        std::reverse(places.begin(), places.end());
+    filter.Level = level->value(); // "Any" is 0
     QStringList expected;
-    for (const int place : places) {
-        const WordPlan &plan = plans[std::size_t(place)];
-        expected << plan.Word->Label + u" | "_s + QString::number(RequiredLevel(*plan.Word)) +
+    for (const WordPlan &plan :
+         ListedPlans(edition, owned, filter, list->header()->sortIndicatorSection(),
+                     list->header()->sortIndicatorOrder()))
+        expected << plan.Word->Label + u" | "_s + QString::number(WordLevel(*plan.Word)) +
                         u" | "_s + PlanStatusText(plan);
-    }
+    const std::vector<WordPlan> plans = PlanAll(owned, edition);
     if (rows != expected) {
         *failure =
             u"the planner lists %1 words where %2 belong; first %3, not %4"_s.arg(rows.size())
@@ -1461,7 +1435,7 @@ bool Session::checkPlanner(QString *failure)
         for (const WordPlan &plan : plans) {
             if (plan.Word->Label == chosen.first().data().toString()) {
                 text = CrlfToLf(InfoText(*plan.Word) + PlanDetailText(plan));
-                for (const BaseFit &fit : BasesFor(*plan.Word, edition))
+                for (const BaseFit &fit : BasesFor(*plan.Word))
                     baseNames << fit.Base->Name + u" | "_s + QString::number(fit.FromItemLevel);
             }
         }
