@@ -219,6 +219,12 @@ bool frmFront::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == windowHandle())
         keepBelowTheOthers();
+    // Minimised, as the desktop reports it: with a taskbar entry, whoever asked. An activation
+    // the window manager owed to the click on the minimise button can arrive after the minimise
+    // step on a busy machine, and take the entry away as if the window had been restored.
+    if (event->type() == QEvent::WindowStateChange && watched == windowHandle() &&
+        (windowHandle()->windowStates() & Qt::WindowMinimized) && !taskbarEntry_)
+        showInTaskbar(true);
     return Form::eventFilter(watched, event);
 }
 
