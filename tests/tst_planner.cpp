@@ -681,6 +681,37 @@ private slots:
         QCOMPARE(info->toPlainText(), QString());
     }
 
+    // Each list's last column reaches the list's right edge, so that the chosen row is
+    // highlighted across it, and is never narrower than its texts.
+    void lastColumnsReachTheRightEdge()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        ClickRow(planner, u"(4) Spirit"_s);
+        ClickTab(planner, u"Bases"_s);
+        auto *bases = Control<QTreeView>(planner, "lstBases");
+        QTRY_VERIFY(bases->isVisible());
+        const auto reachesTheEdge = [](QTreeView *view) {
+            QScrollBar *sideways = view->horizontalScrollBar();
+            sideways->setValue(sideways->maximum());
+            QHeaderView *header = view->header();
+            const int last = header->count() - 1;
+            return header->sectionViewportPosition(last) + header->sectionSize(last) ==
+                       view->viewport()->width() &&
+                   header->sectionSize(last) >=
+                       static_cast<QAbstractItemView *>(view)->sizeHintForColumn(last);
+        };
+        QTRY_VERIFY(reachesTheEdge(List(planner)));
+        QTRY_VERIFY(reachesTheEdge(bases));
+
+        // Longer status texts, then shorter ones: the column follows them.
+        TypeCount(planner, u"Tal"_s, u"1"_s);
+        TypeCount(planner, u"Thul"_s, u"1"_s);
+        QTRY_VERIFY(reachesTheEdge(List(planner)));
+        for (const QString &rune : {u"Tal"_s, u"Thul"_s, u"Ort"_s, u"Amn"_s})
+            TypeCount(planner, rune, u"5"_s);
+        QTRY_VERIFY(reachesTheEdge(List(planner)));
+    }
+
     void tabReachesEveryControl()
     {
         frmPlanner *planner = ShowPlanner(windows);
