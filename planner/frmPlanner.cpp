@@ -424,7 +424,7 @@ void frmPlanner::showChosenWord()
         return;
     }
     const WordPlan &plan = plans_->plan(row);
-    QString text = InfoText(*plan.Word) + PlanDetailText(plan);
+    QString text = WordText(*plan.Word) + PlanDetailText(plan);
     text.replace(u"\r\n"_s, u"\n"_s);
     if (plan.Word != shownWord_) {
         wordInfo->setPlainText(text);

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -681,6 +682,51 @@ private slots:
         QCOMPARE(info->toPlainText(), QString());
     }
 
+    // The required level the Effects tab gives is the one the Level column shows, the game's,
+    // with the book's own where it says another; the rune word window keeps the book's text.
+    void effectsSayTheLevelOfTheLevelColumn_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("bookLine");
+        QTest::addColumn<QString>("plannerLine");
+        QTest::newRow("misprint") << u"(4) Spirit"_s << u"Required Level: 54"_s
+                                  << u"Required Level: 25 (the book says 54)"_s;
+        QTest::newRow("below the runes") << u"(5) Beast"_s << u"Required Level: 49"_s
+                                         << u"Required Level: 63 (the book says 49)"_s;
+        QTest::newRow("unknown") << u"(4) Brand"_s << u"Required Level: ??"_s
+                                 << u"Required Level: 65 (the book says ?\?)"_s;
+        QTest::newRow("the same") << u"(3) Enigma"_s << u"Required Level: 65"_s
+                                  << u"Required Level: 65"_s;
+    }
+
+    void effectsSayTheLevelOfTheLevelColumn()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, bookLine);
+        QFETCH(QString, plannerLine);
+        const RuneWordRecord &record = Word(label);
+        const QString book = CrlfToLf(InfoText(record));
+        QCOMPARE(book.split(u'\n').count(bookLine), 1);
+
+        frmPlanner *planner = ShowPlanner(windows);
+        ClickRow(planner, label);
+        const QString level =
+            At(List(planner), RowOf(planner, label), LevelColumn).data().toString();
+        QCOMPARE(plannerLine.section(u' ', 2, 2), level);
+        QString expected = book;
+        expected.replace(bookLine + u'\n', plannerLine + u'\n');
+        QCOMPARE(Control<QTextEdit>(planner, "txtInfo")->toPlainText(),
+                 expected + CrlfToLf(PlanDetailText(PlanWord(record, RuneCounts{}))));
+
+        auto *words = ShowWindow(windows, u"frmRuneWord"_s);
+        auto *list = Control<QListWidget>(words, "lstWordList");
+        const QList<QListWidgetItem *> found = list->findItems(label, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        list->scrollToItem(found.first());
+        ClickAt(list->viewport(), list->visualItemRect(found.first()).center());
+        QCOMPARE(Control<QTextEdit>(words, "txtInfo")->toPlainText(), book);
+    }
+
     // Each list's last column reaches the list's right edge, so that the chosen row is
     // highlighted across it, and is never narrower than its texts.
     void lastColumnsReachTheRightEdge()
@@ -1173,7 +1219,7 @@ private slots:
         // remastered tables'.
         ClickRow(planner, flame);
         const RuneWordRecord &record = *FindInEdition(Edition::Resurrected, flame);
-        QCOMPARE(info->toPlainText(), CrlfToLf(InfoText(record)) + u"You have every rune."_s);
+        QCOMPARE(info->toPlainText(), CrlfToLf(WordText(record)) + u"You have every rune."_s);
         ClickTab(planner, u"Bases"_s);
         QStringList expected;
         for (const BaseFit &fit : BasesFor(record))
