@@ -758,6 +758,47 @@ private slots:
         QTRY_VERIFY(reachesTheEdge(List(planner)));
     }
 
+    // With the list focused, Space checks and unchecks the chosen word, wherever in its row it
+    // was chosen; the keyboard alone reaches every check box.
+    void spaceChecksTheChosenWord()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        QTreeView *list = List(planner);
+        auto *levelBox = Control<QSpinBox>(planner, "spnLevel");
+        levelBox->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(levelBox->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString first = Chosen(planner);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!IsChecked(planner, first));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(IsChecked(planner, first));
+        QCOMPARE(Chosen(planner), first);
+        QVERIFY(Control<QLabel>(planner, "lblTogether")->text().startsWith(u"Together: "_s));
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString second = Chosen(planner);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(IsChecked(planner, first));
+        QVERIFY(IsChecked(planner, second));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!IsChecked(planner, first));
+        QVERIFY(IsChecked(planner, second));
+
+        // A row chosen by a click on its status: Space checks its word all the same.
+        const QString spirit = u"(4) Spirit"_s;
+        const QModelIndex status = At(list, RowOf(planner, spirit), StatusColumn);
+        list->scrollTo(status);
+        ClickAt(list->viewport(), list->visualRect(status).center());
+        QCOMPARE(Chosen(planner), spirit);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(IsChecked(planner, spirit));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!IsChecked(planner, spirit));
+    }
+
     void tabReachesEveryControl()
     {
         frmPlanner *planner = ShowPlanner(windows);
