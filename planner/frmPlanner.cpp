@@ -33,6 +33,80 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Widens a list's last column to the list's right edge, so that a chosen row is highlighted
+// across the list. The column is never narrower than its own width: its texts' where it fits
+// them (it is measured here, as the toolkit would, whenever the rows change), else the one it
+// was given; where the columns are wider than the list, the list scrolls sideways as before.
+class LastColumnFiller : public QObject {
+public:
+    explicit LastColumnFiller(QTreeView *view) : QObject(view), view_(view)
+    {
+        view->viewport()->installEventFilter(this);
+        connect(view->header(), &QHeaderView::sectionResized, this,
+                [this](int column, int, int width) {
+                    if (filling_)
+                        return;
+                    if (column == lastColumn() && !toContents_)
+                        ownWidth_ = width;
+                    fill();
+                });
+    }
+
+    // The rows are in place: from now on the column follows them.
+    void watch()
+    {
+        QHeaderView *header = view_->header();
+        const int last = lastColumn();
+        toContents_ = header->sectionResizeMode(last) == QHeaderView::ResizeToContents;
+        if (toContents_)
+            header->setSectionResizeMode(last, QHeaderView::Fixed);
+        else
+            ownWidth_ = header->sectionSize(last);
+        QAbstractItemModel *model = view_->model();
+        const auto later = Qt::QueuedConnection;
+        connect(model, &QAbstractItemModel::modelReset, this, &LastColumnFiller::fill, later);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &LastColumnFiller::fill, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &LastColumnFiller::fill, later);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &LastColumnFiller::fill, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, &LastColumnFiller::fill, later);
+        fill();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == view_->viewport() && event->type() == QEvent::Resize)
+            fill();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int lastColumn() const { return view_->header()->count() - 1; }
+
+    void fill()
+    {
+        QHeaderView *header = view_->header();
+        const int last = lastColumn();
+        if (last < 0 || filling_ || !view_->model())
+            return;
+        // The list's measure of a column's texts is public as an item view's only.
+        const QAbstractItemView *rows = view_;
+        if (toContents_)
+            ownWidth_ = std::max(header->sectionSizeHint(last), rows->sizeHintForColumn(last));
+        const int others = header->length() - header->sectionSize(last);
+        const int width = std::max(ownWidth_, view_->viewport()->width() - others);
+        if (width != header->sectionSize(last)) {
+            filling_ = true;
+            header->resizeSection(last, width);
+            filling_ = false;
+        }
+    }
+
+    QTreeView *view_;
+    int ownWidth_ = 0;
+    bool toContents_ = false;
+    bool filling_ = false;
+};
+
 // A list of rows and columns as the planner shows them: whole rows chosen one at a time, every
 // text whole (the columns take their texts' widths and the list scrolls sideways).
 template <class View>
@@ -195,6 +269,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     resultList->setModel(shownPlans_);
     resultList->header()->setSortIndicator(PlanTable::Status, Qt::AscendingOrder);
     resultList->setSortingEnabled(true);
+    (new LastColumnFiller(resultList))->watch();
     connect(resultList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmPlanner::showChosenWord);
 
@@ -216,6 +291,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     bases_ = new BaseTable(this);
     basesList->setModel(bases_);
     basesList->header()->setSectionResizeMode(QHeaderView::Fixed);
+    (new LastColumnFiller(basesList))->watch();
     detailTabs->addTab(basesList, u"Bases"_s);
 
     // The keyboard goes from the counts to the search, the filters, the list and the details.
@@ -348,7 +424,7 @@ void frmPlanner::showChosenWord()
         return;
     }
     const WordPlan &plan = plans_->plan(row);
-    QString text = InfoText(*plan.Word) + PlanDetailText(plan);
+    QString text = WordText(*plan.Word) + PlanDetailText(plan);
     text.replace(u"\r\n"_s, u"\n"_s);
     if (plan.Word != shownWord_) {
         wordInfo->setPlainText(text);

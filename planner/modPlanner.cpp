@@ -369,6 +369,21 @@ int WordLevel(const RuneWordRecord &record)
     return level;
 }
 
+QString WordText(const RuneWordRecord &record)
+{
+    const QString crlf = u"\r\n"_s;
+    const QString prefix = u"Required Level: "_s;
+    const QString level = QString::number(WordLevel(record));
+    QString line = prefix + level;
+    if (record.RequiredLevel != level)
+        line += u" (the book says "_s + record.RequiredLevel + u')';
+    QStringList lines = InfoText(record).split(crlf);
+    const qsizetype at = lines.indexOf(prefix + record.RequiredLevel);
+    if (at >= 0)
+        lines[at] = line;
+    return lines.join(crlf);
+}
+
 WordPlan PlanWord(const RuneWordRecord &record, const RuneCounts &owned)
 {
     return MakePlan(&record, PlaceOf(record), RunesTaken(record), owned);

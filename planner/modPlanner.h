@@ -32,6 +32,11 @@ std::vector<int> RuneLine(const RuneWordRecord &record);
 // runes (Holy Thunder, 24, for its +3 Holy Shock: planner/data/word-levels.tsv).
 int WordLevel(const RuneWordRecord &record);
 
+// The word's text as the rune word window shows it (lines joined by CRLF), its required level
+// line saying the game's level, WordLevel, with the book's own where it says another:
+// "Required Level: 25 (the book says 54)", "Required Level: 27 (the book says ??)".
+QString WordText(const RuneWordRecord &record);
+
 enum class PlanStatus {
     Ready, // the owned runes hold every rune the word takes
     Cube,  // the cube makes every missing rune from the spare runes

@@ -1,5 +1,6 @@
 #include "planner/wordlist.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionViewItem>
 
@@ -37,6 +38,19 @@ void WordList::mouseReleaseEvent(QMouseEvent *event)
         const bool checked = pressed.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         model()->setData(pressed, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
+}
+
+void WordList::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex box = currentIndex().siblingAtColumn(0);
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !box.isValid() ||
+        !(box.flags() & Qt::ItemIsUserCheckable)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    const bool checked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    model()->setData(box, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    event->accept();
 }
 
 QModelIndex WordList::checkBoxAt(QPoint point) const

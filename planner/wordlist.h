@@ -17,6 +17,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Space checks or unchecks the chosen word, wherever in its row the list's focus is.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The word whose check box is at the point, if any.

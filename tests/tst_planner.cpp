@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -681,6 +682,123 @@ private slots:
         QCOMPARE(info->toPlainText(), QString());
     }
 
+    // The required level the Effects tab gives is the one the Level column shows, the game's,
+    // with the book's own where it says another; the rune word window keeps the book's text.
+    void effectsSayTheLevelOfTheLevelColumn_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("bookLine");
+        QTest::addColumn<QString>("plannerLine");
+        QTest::newRow("misprint") << u"(4) Spirit"_s << u"Required Level: 54"_s
+                                  << u"Required Level: 25 (the book says 54)"_s;
+        QTest::newRow("below the runes") << u"(5) Beast"_s << u"Required Level: 49"_s
+                                         << u"Required Level: 63 (the book says 49)"_s;
+        QTest::newRow("unknown") << u"(4) Brand"_s << u"Required Level: ??"_s
+                                 << u"Required Level: 65 (the book says ?\?)"_s;
+        QTest::newRow("the same") << u"(3) Enigma"_s << u"Required Level: 65"_s
+                                  << u"Required Level: 65"_s;
+    }
+
+    void effectsSayTheLevelOfTheLevelColumn()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, bookLine);
+        QFETCH(QString, plannerLine);
+        const RuneWordRecord &record = Word(label);
+        const QString book = CrlfToLf(InfoText(record));
+        QCOMPARE(book.split(u'\n').count(bookLine), 1);
+
+        frmPlanner *planner = ShowPlanner(windows);
+        ClickRow(planner, label);
+        const QString level =
+            At(List(planner), RowOf(planner, label), LevelColumn).data().toString();
+        QCOMPARE(plannerLine.section(u' ', 2, 2), level);
+        QString expected = book;
+        expected.replace(bookLine + u'\n', plannerLine + u'\n');
+        QCOMPARE(Control<QTextEdit>(planner, "txtInfo")->toPlainText(),
+                 expected + CrlfToLf(PlanDetailText(PlanWord(record, RuneCounts{}))));
+
+        auto *words = ShowWindow(windows, u"frmRuneWord"_s);
+        auto *list = Control<QListWidget>(words, "lstWordList");
+        const QList<QListWidgetItem *> found = list->findItems(label, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        list->scrollToItem(found.first());
+        ClickAt(list->viewport(), list->visualItemRect(found.first()).center());
+        QCOMPARE(Control<QTextEdit>(words, "txtInfo")->toPlainText(), book);
+    }
+
+    // Each list's last column reaches the list's right edge, so that the chosen row is
+    // highlighted across it, and is never narrower than its texts.
+    void lastColumnsReachTheRightEdge()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        ClickRow(planner, u"(4) Spirit"_s);
+        ClickTab(planner, u"Bases"_s);
+        auto *bases = Control<QTreeView>(planner, "lstBases");
+        QTRY_VERIFY(bases->isVisible());
+        const auto reachesTheEdge = [](QTreeView *view) {
+            QScrollBar *sideways = view->horizontalScrollBar();
+            sideways->setValue(sideways->maximum());
+            QHeaderView *header = view->header();
+            const int last = header->count() - 1;
+            return header->sectionViewportPosition(last) + header->sectionSize(last) ==
+                       view->viewport()->width() &&
+                   header->sectionSize(last) >=
+                       static_cast<QAbstractItemView *>(view)->sizeHintForColumn(last);
+        };
+        QTRY_VERIFY(reachesTheEdge(List(planner)));
+        QTRY_VERIFY(reachesTheEdge(bases));
+
+        // Longer status texts, then shorter ones: the column follows them.
+        TypeCount(planner, u"Tal"_s, u"1"_s);
+        TypeCount(planner, u"Thul"_s, u"1"_s);
+        QTRY_VERIFY(reachesTheEdge(List(planner)));
+        for (const QString &rune : {u"Tal"_s, u"Thul"_s, u"Ort"_s, u"Amn"_s})
+            TypeCount(planner, rune, u"5"_s);
+        QTRY_VERIFY(reachesTheEdge(List(planner)));
+    }
+
+    // With the list focused, Space checks and unchecks the chosen word, wherever in its row it
+    // was chosen; the keyboard alone reaches every check box.
+    void spaceChecksTheChosenWord()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        QTreeView *list = List(planner);
+        auto *levelBox = Control<QSpinBox>(planner, "spnLevel");
+        levelBox->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(levelBox->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString first = Chosen(planner);
+        QVERIFY(!first.isEmpty());
+        QVERIFY(!IsChecked(planner, first));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(IsChecked(planner, first));
+        QCOMPARE(Chosen(planner), first);
+        QVERIFY(Control<QLabel>(planner, "lblTogether")->text().startsWith(u"Together: "_s));
+        QTest::keyClick(list, Qt::Key_Down);
+        const QString second = Chosen(planner);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(IsChecked(planner, first));
+        QVERIFY(IsChecked(planner, second));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!IsChecked(planner, first));
+        QVERIFY(IsChecked(planner, second));
+
+        // A row chosen by a click on its status: Space checks its word all the same.
+        const QString spirit = u"(4) Spirit"_s;
+        const QModelIndex status = At(list, RowOf(planner, spirit), StatusColumn);
+        list->scrollTo(status);
+        ClickAt(list->viewport(), list->visualRect(status).center());
+        QCOMPARE(Chosen(planner), spirit);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(IsChecked(planner, spirit));
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!IsChecked(planner, spirit));
+    }
+
     void tabReachesEveryControl()
     {
         frmPlanner *planner = ShowPlanner(windows);
@@ -1142,7 +1260,7 @@ private slots:
         // remastered tables'.
         ClickRow(planner, flame);
         const RuneWordRecord &record = *FindInEdition(Edition::Resurrected, flame);
-        QCOMPARE(info->toPlainText(), CrlfToLf(InfoText(record)) + u"You have every rune."_s);
+        QCOMPARE(info->toPlainText(), CrlfToLf(WordText(record)) + u"You have every rune."_s);
         ClickTab(planner, u"Bases"_s);
         QStringList expected;
         for (const BaseFit &fit : BasesFor(record))

@@ -1434,7 +1434,7 @@ bool Session::checkPlanner(QString *failure)
     if (const QModelIndexList chosen = list->selectionModel()->selectedRows(); !chosen.isEmpty()) {
         for (const WordPlan &plan : plans) {
             if (plan.Word->Label == chosen.first().data().toString()) {
-                text = CrlfToLf(InfoText(*plan.Word) + PlanDetailText(plan));
+                text = CrlfToLf(WordText(*plan.Word) + PlanDetailText(plan));
                 for (const BaseFit &fit : BasesFor(*plan.Word))
                     baseNames << fit.Base->Name + u" | "_s + QString::number(fit.FromItemLevel);
             }
