@@ -39,9 +39,10 @@ namespace {
 // was given; where the columns are wider than the list, the list scrolls sideways as before.
 class LastColumnFiller : public QObject {
 public:
-    explicit LastColumnFiller(QTreeView *view) : QObject(view), view_(view)
+    explicit LastColumnFiller(QTreeView *view)
+        : QObject(view), view_(view), viewport_(view->viewport())
     {
-        view->viewport()->installEventFilter(this);
+        viewport_->installEventFilter(this);
         connect(view->header(), &QHeaderView::sectionResized, this,
                 [this](int column, int, int width) {
                     if (filling_)
@@ -74,7 +75,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == view_->viewport() && event->type() == QEvent::Resize)
+        // The viewport is deleted before this filter while the list is being torn down, so the
+        // list is not asked for it here.
+        if (event->type() == QEvent::Resize && watched == viewport_)
             fill();
         return QObject::eventFilter(watched, event);
     }
@@ -102,6 +105,7 @@ private:
     }
 
     QTreeView *view_;
+    QObject *const viewport_;
     int ownWidth_ = 0;
     bool toContents_ = false;
     bool filling_ = false;
