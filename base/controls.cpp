@@ -5,16 +5,20 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -285,4 +289,94 @@ QTextEdit *CentredTextBox(QWidget *parent, const char *name, QRect twips,
     centred.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->document()->setDefaultTextOption(centred);
     return box;
+}
+
+namespace {
+
+// The divider of a Splitter: taken by Tab, moved by the keys.
+class SplitterHandle : public QSplitterHandle {
+public:
+    SplitterHandle(Qt::Orientation orientation, QSplitter *parent)
+        : QSplitterHandle(orientation, parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool across = orientation() == Qt::Horizontal;
+        const int at = across ? x() : y();
+        const int step = std::max(1, Twips(120));
+        const int pane = splitter()->width() / 4;
+        std::optional<int> to;
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            to = at - step;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            to = at + step;
+            break;
+        case Qt::Key_PageUp:
+            to = at - std::max(step, pane);
+            break;
+        case Qt::Key_PageDown:
+            to = at + std::max(step, pane);
+            break;
+        case Qt::Key_Home:
+            to = 0;
+            break;
+        case Qt::Key_End:
+            to = across ? splitter()->width() : splitter()->height();
+            break;
+        default:
+            QSplitterHandle::keyPressEvent(event);
+            return;
+        }
+        moveSplitter(closestLegalPosition(*to));
+        event->accept();
+    }
+
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QSplitterHandle::focusInEvent(event);
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QSplitterHandle::focusOutEvent(event);
+        update();
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QSplitterHandle::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
+
+} // namespace
+
+Splitter::Splitter(QWidget *parent, const char *name, QRect twips, const QString &accessibleName)
+    : QSplitter(Qt::Horizontal, parent)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(twips);
+    setAccessibleName(accessibleName);
+    setChildrenCollapsible(false);
+}
+
+QSplitterHandle *Splitter::createHandle()
+{
+    auto *handle = new SplitterHandle(orientation(), this);
+    handle->setAccessibleName(accessibleName());
+    return handle;
 }

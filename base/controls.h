@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QRect>
+#include <QSplitter>
 
 class QComboBox;
 class QFrame;
@@ -156,3 +157,15 @@ QTextEdit *TextBox(QWidget *parent, const char *name, QRect twips, const QString
 // the box's width, a vertical scroll bar always, and Tab moving on to the next control.
 QTextEdit *CentredTextBox(QWidget *parent, const char *name, QRect twips,
                           const QString &accessibleName);
+
+// Two panes side by side with a divider the user drags, or moves from the keyboard: Tab reaches
+// the divider (which then shows a focus frame), the arrow keys move it a step, Page Up and Page
+// Down a long step, Home and End as far as the panes allow. Neither pane collapses.
+class Splitter : public QSplitter {
+    Q_OBJECT
+public:
+    Splitter(QWidget *parent, const char *name, QRect twips, const QString &accessibleName);
+
+protected:
+    QSplitterHandle *createHandle() override;
+};

@@ -14,11 +14,13 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabBar>
@@ -162,13 +164,15 @@ void ShowEntry(QComboBox *box, const QVariant &value)
 } // namespace
 
 frmPlanner::frmPlanner(PlannerShared &shared)
-    : Form("frmPlanner", u"Rune Planner"_s, 12180, 8160, Border::FixedSingle,
+    : Form("frmPlanner", u"Rune Planner"_s, 12180, 8160, Border::SizableMinMax,
            StartPosition::CentreScreen)
 {
     setWindowIcon(BookIcon());
+    // Never smaller than the size it is laid out for.
+    setMinimumSize(size());
 
     // The runes owned: six to a row in rune order, each its picture, its name and its count.
-    auto *runesFrame = Place<QGroupBox>(this, "fraRunes", TwipRect(120, 120, 11940, 3660));
+    runesFrame = Place<QGroupBox>(this, "fraRunes", TwipRect(120, 120, 11940, 3660));
     runesFrame->setTitle(u"Runes You Own"_s);
     for (const RuneEntry &rune : AllRunes()) {
         const int left = 120 + 1950 * ((rune.Number - 1) % 6);
@@ -209,10 +213,20 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     noticeLabel->hide();
 
-    // Finding words: every word typed, the kind of item, the sockets and the level.
-    new Label(this, "lblSearch", u"Search:"_s, TwipRect(120, 3960, 720, 255));
-    searchBox =
-        Place<QLineEdit>(this, "txtSearch", TwipRect(840, 3900, 3300, 315), u"Search rune words"_s);
+    // Below the runes, side by side with a divider between them: finding words (the search, the
+    // edition, the kind of item, the sockets and the level) above the words found; and the
+    // chosen word's tabs. A larger window gives both the added height, and shares the added
+    // width between them.
+    splitter = new Splitter(this, "splWords", TwipRect(120, 3900, 11940, 3600),
+                            u"Divider between the rune words and the chosen word"_s);
+    splitter->setHandleWidth(Twips(120));
+    wordsPane = Place<QWidget>(splitter, "fraWords", TwipRect(0, 0, 6480, 3600));
+    wordsPane->setMinimumSize(wordsPane->size());
+    wordsPane->installEventFilter(this);
+
+    new Label(wordsPane, "lblSearch", u"Search:"_s, TwipRect(0, 60, 720, 255));
+    searchBox = Place<QLineEdit>(wordsPane, "txtSearch", TwipRect(720, 0, 3300, 315),
+                                 u"Search rune words"_s);
     searchBox->setPlaceholderText(u"Name, runes, effects, bases"_s);
     searchBox->installEventFilter(this);
     connect(searchBox, &QLineEdit::textChanged, this, [this](const QString &search) {
@@ -221,8 +235,8 @@ frmPlanner::frmPlanner(PlannerShared &shared)
 
     // The edition of the game whose rune words, bases and ladder rules are shown.
     auto *editionLabel =
-        new Label(this, "lblEdition", u"Edition:"_s, TwipRect(4260, 3960, 780, 255));
-    editionBox = Place<QComboBox>(this, "cmbEdition", TwipRect(5040, 3900, 1560, 315),
+        new Label(wordsPane, "lblEdition", u"Edition:"_s, TwipRect(4140, 60, 780, 255));
+    editionBox = Place<QComboBox>(wordsPane, "cmbEdition", TwipRect(4920, 0, 1560, 315),
                                   u"Edition of the game"_s);
     for (const Edition edition : Editions)
         editionBox->addItem(EditionName(edition), QVariant::fromValue(edition));
@@ -232,16 +246,18 @@ frmPlanner::frmPlanner(PlannerShared &shared)
         edit([edition](PlannerState &state) { state.GameEdition = edition; });
     });
 
-    new Label(this, "lblKind", u"Item:"_s, TwipRect(120, 4380, 720, 255));
-    kindBox = Place<QComboBox>(this, "cmbKind", TwipRect(840, 4320, 1500, 315), u"Kind of item"_s);
+    new Label(wordsPane, "lblKind", u"Item:"_s, TwipRect(0, 480, 720, 255));
+    kindBox =
+        Place<QComboBox>(wordsPane, "cmbKind", TwipRect(720, 420, 1500, 315), u"Kind of item"_s);
     for (const WordKind kind : WordKinds)
         kindBox->addItem(KindName(kind), QVariant::fromValue(kind));
     connect(kindBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         const auto kind = kindBox->itemData(index).value<WordKind>();
         edit([kind](PlannerState &state) { state.Filter.Kind = kind; });
     });
-    new Label(this, "lblSockets", u"Sockets:"_s, TwipRect(2460, 4380, 840, 255));
-    socketsBox = Place<QComboBox>(this, "cmbSockets", TwipRect(3300, 4320, 960, 315), u"Sockets"_s);
+    new Label(wordsPane, "lblSockets", u"Sockets:"_s, TwipRect(2340, 480, 840, 255));
+    socketsBox =
+        Place<QComboBox>(wordsPane, "cmbSockets", TwipRect(3180, 420, 960, 315), u"Sockets"_s);
     socketsBox->addItem(u"Any"_s, 0);
     for (int sockets = FewestSockets; sockets <= MostSockets; ++sockets)
         socketsBox->addItem(QString::number(sockets), sockets);
@@ -250,8 +266,8 @@ frmPlanner::frmPlanner(PlannerShared &shared)
         edit([sockets](PlannerState &state) { state.Filter.Sockets = sockets; });
     });
     auto *levelLabel =
-        new Label(this, "lblLevel", u"Up to level:"_s, TwipRect(4380, 4380, 1140, 255));
-    levelBox = Place<QSpinBox>(this, "spnLevel", TwipRect(5520, 4320, 1080, 315),
+        new Label(wordsPane, "lblLevel", u"Up to level:"_s, TwipRect(4260, 480, 1140, 255));
+    levelBox = Place<QSpinBox>(wordsPane, "spnLevel", TwipRect(5400, 420, 1080, 315),
                                u"Up to required level"_s);
     levelBox->setRange(0, MaxLevel);
     levelBox->setSpecialValueText(u"Any"_s);
@@ -261,9 +277,9 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     });
 
     // The words, with their levels and what the owned runes make of each; checked words are
-    // planned together below the list.
+    // planned together below the list. The list takes the rest of its pane.
     resultList =
-        MakeTable<WordList>(this, "lstResults", TwipRect(120, 4740, 6480, 2760), u"Rune words"_s);
+        MakeTable<WordList>(wordsPane, "lstResults", TwipRect(0, 840, 6480, 2760), u"Rune words"_s);
     plans_ = new PlanTable(this);
     plans_->setMarks(QVariant::fromValue(shared.mark(true)),
                      QVariant::fromValue(shared.mark(false)));
@@ -284,7 +300,8 @@ frmPlanner::frmPlanner(PlannerShared &shared)
 
     // The chosen word: its text as the rune word window shows it, then what to do; and the
     // bases that can carry it.
-    detailTabs = Place<QTabWidget>(this, "tabDetail", TwipRect(6720, 3900, 5340, 3600));
+    detailTabs = Place<QTabWidget>(splitter, "tabDetail", TwipRect(0, 0, 5340, 3600));
+    detailTabs->setMinimumWidth(detailTabs->width());
     wordInfo = CentredTextBox(detailTabs, "txtInfo", TwipRect(0, 0, 5340, 3240),
                               u"Chosen rune word and what to do"_s);
     wordInfo->setReadOnly(true);
@@ -298,6 +315,17 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     (new LastColumnFiller(basesList))->watch();
     detailTabs->addTab(basesList, u"Bases"_s);
 
+    splitter->addWidget(wordsPane);
+    splitter->addWidget(detailTabs);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({wordsPane->width(), detailTabs->width()});
+    // Moved by the user, the divider stands where it was put.
+    connect(splitter, &QSplitter::splitterMoved, this, [this] {
+        listWidthWhenMaximised_ = 0;
+        notePlace();
+    });
+
     // The keyboard goes from the counts to the search, the filters, the list and the details.
     QWidget *previous = runeCounts.front();
     for (QSpinBox *count : runeCounts) {
@@ -307,7 +335,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     }
     for (QWidget *next : std::initializer_list<QWidget *>{
              clearButton, searchBox, editionBox, kindBox, socketsBox, levelBox, resultList,
-             detailTabs->tabBar(), wordInfo, basesList}) {
+             splitter->handle(1), detailTabs->tabBar(), wordInfo, basesList}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -319,6 +347,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     connect(stateFile_, &PlannerStateFile::noticeChanged, this, &frmPlanner::showNotice);
     connect(this, &Form::unloaded, stateFile_, &PlannerStateFile::flush);
     setState(stateFile_->load());
+    showPlace(state_.Place);
     showNotice();
     searchBox->setFocus();
 }
@@ -472,8 +501,122 @@ void frmPlanner::showTogether()
     togetherLabel->setToolTip(text);
 }
 
+void frmPlanner::showPlace(const PlannerPlace &place)
+{
+    if (place.Normal.isEmpty())
+        return;
+    // Within the screen that held most of it, or the first where that is gone; with room for the
+    // frame's title bar, which the saved size (the inside) leaves out.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (const QScreen *each : QGuiApplication::screens()) {
+        const QRect common = each->geometry() & place.Normal;
+        if (qint64(common.width()) * common.height() > most) {
+            most = qint64(common.width()) * common.height();
+            screen = each;
+        }
+    }
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize size =
+        place.Normal.size().boundedTo(area.size() - QSize(0, titleBar)).expandedTo(minimumSize());
+    const QPoint corner(
+        std::clamp(place.Normal.left(), area.left(),
+                   std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(place.Normal.top(), area.top(),
+                   std::max(area.top(), area.bottom() + 1 - titleBar - size.height())));
+    resize(size);
+    move(corner);
+    layOut();
+    if (place.Maximised) {
+        // The list's width is the maximised window's: given once the window is maximised.
+        listWidthWhenMaximised_ = place.ListWidth;
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (place.ListWidth > 0) {
+        showListWidth(place.ListWidth);
+    }
+}
+
+void frmPlanner::showListWidth(int width)
+{
+    // Of the splitter's width as it is now, shown or not.
+    const int both = splitter->width() - splitter->handleWidth();
+    splitter->setSizes({width, both - width});
+}
+
+void frmPlanner::layOut()
+{
+    if (!splitter)
+        return;
+    // What the window has beyond its smallest size goes to the panes and the line below them;
+    // the runes' frame runs across the window, their grid where it is.
+    // (A window manager may maximise it on a screen smaller than that.)
+    const QSize added = (size() - minimumSize()).expandedTo(QSize(0, 0));
+    runesFrame->setGeometry(TwipRect(120, 120, 11940, 3660).adjusted(0, 0, added.width(), 0));
+    splitter->setGeometry(
+        TwipRect(120, 3900, 11940, 3600).adjusted(0, 0, added.width(), added.height()));
+    togetherLabel->setGeometry(TwipRect(120, 7560, 11940, 510)
+                                   .translated(0, added.height())
+                                   .adjusted(0, 0, added.width(), 0));
+}
+
+void frmPlanner::notePlace()
+{
+    // Recorded as the user leaves it on the desktop; not while the window is being made or
+    // restored, nor minimised (it comes back as it was).
+    if (!isVisible() || !stateFile_ || isMinimized())
+        return;
+    PlannerPlace place = state_.Place;
+    place.Maximised = isMaximized() || isFullScreen();
+    if (!place.Maximised)
+        place.Normal = QRect(pos(), size());
+    if (place.Normal.isEmpty())
+        return;
+    place.ListWidth = splitter->sizes().value(0);
+    if (place == state_.Place)
+        return;
+    state_.Place = place;
+    stateFile_->changed(state_);
+}
+
+void frmPlanner::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    layOut();
+    // The window may come to its maximised size in steps: each gives the list its saved width.
+    if (listWidthWhenMaximised_ > 0 && isMaximized())
+        showListWidth(listWidthWhenMaximised_);
+    notePlace();
+}
+
+void frmPlanner::moveEvent(QMoveEvent *event)
+{
+    Form::moveEvent(event);
+    notePlace();
+}
+
+void frmPlanner::changeEvent(QEvent *event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        if (!isMaximized() && isVisible())
+            listWidthWhenMaximised_ = 0;
+        notePlace();
+    }
+}
+
 bool frmPlanner::eventFilter(QObject *watched, QEvent *event)
 {
+    // The word list takes the rest of its pane.
+    if (watched == wordsPane && event->type() == QEvent::Resize) {
+        const QRect list = TwipRect(0, 840, 6480, 2760);
+        resultList->setGeometry(list.adjusted(0, 0, wordsPane->width() - list.width(),
+                                              wordsPane->height() - Twips(3600)));
+        return false;
+    }
+
     // Down in the search box goes on into the list, at its first word.
     if (watched == searchBox && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down && shownPlans_->rowCount() > 0) {

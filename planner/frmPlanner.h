@@ -15,6 +15,7 @@
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,7 @@ class QSpinBox;
 class QTabWidget;
 class QTextEdit;
 class QTreeView;
+class Splitter;
 class BaseTable;
 class PlanFilter;
 class PlanTable;
@@ -40,6 +42,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // The user changed one part of the state: the state with that part changed is set.
@@ -56,6 +61,14 @@ private:
     void fitBaseColumns();
     int chosenRow() const;
 
+    // The window's size and place: laid out for its size, shown where the user left it, and
+    // recorded in the state as the user moves and sizes it.
+    void layOut();
+    void showPlace(const PlannerPlace &place);
+    void showListWidth(int width);
+    void notePlace();
+
+    QGroupBox *runesFrame = nullptr;
     std::array<QSpinBox *, RuneCount> runeCounts{};
     QPushButton *clearButton;
     QLineEdit *searchBox;
@@ -64,6 +77,8 @@ private:
     QSpinBox *levelBox;
     QComboBox *editionBox;
     QTreeView *resultList;
+    Splitter *splitter = nullptr;
+    QWidget *wordsPane;
     QLabel *togetherLabel;
     QTabWidget *detailTabs;
     QTextEdit *wordInfo;
@@ -71,10 +86,11 @@ private:
     QLabel *noticeLabel;
 
     PlannerState state_;
-    PlannerStateFile *stateFile_;
+    PlannerStateFile *stateFile_ = nullptr;
     PlanTable *plans_;
     PlanFilter *shownPlans_;
     BaseTable *bases_;
     const RuneWordRecord *shownWord_ = nullptr; // the word whose text the text box shows
     bool baseColumnsFitted_ = false;            // fitted once, to every base's texts
+    int listWidthWhenMaximised_ = 0;            // the saved list width, once maximised
 };

@@ -23,6 +23,7 @@ namespace {
 const QString kRunes = u"Runes"_s;
 const QString kFilters = u"Filters"_s;
 const QString kChecked = u"Checked"_s;
+const QString kWindow = u"Window"_s;
 
 // A line as a problem names it: whole, or its start when it is long.
 QString Quoted(QStringView line)
@@ -77,6 +78,27 @@ QString EditionChoices()
     return OneOf(names);
 }
 
+// A number of pixels: the digits 0 to 9 alone, after a minus sign where negative is allowed
+// (a window on a screen left of or above the first); nullopt for anything else.
+std::optional<int> ReadPixels(QStringView text, bool mayBeNegative)
+{
+    const bool negative = mayBeNegative && text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty() || digits.size() > 5 || !AllPlainDigits(digits))
+        return std::nullopt;
+    const int number = digits.toInt();
+    return negative ? -number : number;
+}
+
+std::optional<bool> ReadYesNo(QStringView text)
+{
+    if (text.compare(u"yes"_s, Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(u"no"_s, Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
 // "Any" as 0, or a number from fewest to most; -1 for anything else.
 int AnyOrNumber(QStringView value, int fewest, int most)
 {
@@ -84,6 +106,42 @@ int AnyOrNumber(QStringView value, int fewest, int most)
         return 0;
     const int number = ReadCount(value, most);
     return number >= fewest ? number : -1;
+}
+
+// One line of the [Window] section into the place; a key this version does not know is kept.
+template <class Report, class Keep>
+void ReadPlace(PlannerState &state, QStringView key, QStringView value, Report report, Keep keep)
+{
+    PlannerPlace &place = state.Place;
+    QRect &normal = place.Normal;
+    const auto is = [key](const QString &name) {
+        return key.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    const bool corner = is(u"Left"_s) || is(u"Top"_s);
+    if (corner || is(u"Width"_s) || is(u"Height"_s) || is(u"List"_s)) {
+        const std::optional<int> pixels = ReadPixels(value, corner);
+        if (!pixels) {
+            report(corner ? u"is not a number of pixels"_s
+                          : u"is not a number of pixels from 0 to %1"_s.arg(kMostPixels));
+        } else if (is(u"Left"_s)) {
+            normal.moveLeft(*pixels);
+        } else if (is(u"Top"_s)) {
+            normal.moveTop(*pixels);
+        } else if (is(u"Width"_s)) {
+            normal.setWidth(*pixels);
+        } else if (is(u"Height"_s)) {
+            normal.setHeight(*pixels);
+        } else {
+            place.ListWidth = *pixels;
+        }
+    } else if (is(u"Maximised"_s)) {
+        if (const std::optional<bool> maximised = ReadYesNo(value))
+            place.Maximised = *maximised;
+        else
+            report(u"is not yes or no"_s);
+    } else {
+        keep();
+    }
 }
 
 } // namespace
@@ -148,10 +206,31 @@ QByteArray PlannerStateText(const PlannerState &state)
     for (const QString &label : state.Checked)
         text += OneLine(label) + u'\n';
 
+    const PlannerPlace &place = state.Place;
+    const bool windowKept = std::any_of(state.Kept.begin(), state.Kept.end(),
+                                        [](const auto &kept) { return kept.first == kWindow; });
+    if (!place.Normal.isEmpty() || windowKept)
+        text += u"\n[Window]\n"_s;
+    if (!place.Normal.isEmpty()) {
+        const auto pixels = [](int value) {
+            return QString::number(std::clamp(value, -kMostPixels, kMostPixels));
+        };
+        text += line(u"Left"_s, pixels(place.Normal.left()));
+        text += line(u"Top"_s, pixels(place.Normal.top()));
+        text += line(u"Width"_s, pixels(place.Normal.width()));
+        text += line(u"Height"_s, pixels(place.Normal.height()));
+        text += line(u"Maximised"_s, place.Maximised ? u"yes"_s : u"no"_s);
+        text += line(u"List"_s, pixels(std::max(place.ListWidth, 0)));
+    }
+    for (const auto &[section, kept] : state.Kept) {
+        if (section == kWindow)
+            text += OneLine(kept) + u'\n';
+    }
+
     // Sections of a later version, as they came: a section that came twice is written twice.
     const QString *section = nullptr;
     for (const auto &[keptSection, kept] : state.Kept) {
-        if (keptSection == kFilters)
+        if (keptSection == kFilters || keptSection == kWindow)
             continue;
         if (!section || *section != keptSection)
             text += u"\n["_s + OneLine(keptSection) + u"]\n"_s;
@@ -209,7 +288,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.sliced(1, line.size() - 2).trimmed().toString();
-            for (const QString &known : {kRunes, kFilters, kChecked}) {
+            for (const QString &known : {kRunes, kFilters, kChecked, kWindow}) {
                 if (section.compare(known, Qt::CaseInsensitive) == 0)
                     section = known;
             }
@@ -229,7 +308,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         const qsizetype equals = line.indexOf(u'=');
         const QStringView key = equals < 0 ? QStringView() : line.first(equals).trimmed();
         const QStringView value = equals < 0 ? QStringView() : line.sliced(equals + 1).trimmed();
-        if (section != kRunes && section != kFilters) {
+        if (section != kRunes && section != kFilters && section != kWindow) {
             state.Kept.push_back({section, line.toString()});
             continue;
         }
@@ -246,6 +325,14 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
                 reportLine(number, line, u"is not a count from 0 to %1"_s.arg(MaxOwnedRunes));
             else
                 state.Counts[std::size_t(rune - 1)] = count;
+            continue;
+        }
+        if (section == kWindow) {
+            ReadPlace(
+                state, key, value, [&](const QString &what) { reportLine(number, line, what); },
+                [&] {
+                    state.Kept.push_back({section, line.toString()});
+                });
             continue;
         }
         // The filters.
@@ -280,9 +367,16 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
     }
     if (const QStringView cut = QStringView(text).sliced(start).trimmed(); !cut.isEmpty())
         reportLine(number + 1, cut, u"is cut short"_s);
-    // In the order they are written: the filters' among the filters, then the other sections'.
+    // A place without a size is no place.
+    if (state.Place.Normal.width() <= 0 || state.Place.Normal.height() <= 0)
+        state.Place.Normal = QRect();
+    // In the order they are written: the filters' among the filters, the window's in its
+    // section, then the other sections'.
     std::stable_partition(state.Kept.begin(), state.Kept.end(),
                           [](const auto &kept) { return kept.first == kFilters; });
+    std::stable_partition(state.Kept.begin(), state.Kept.end(), [](const auto &kept) {
+        return kept.first == kFilters || kept.first == kWindow;
+    });
     return reading;
 }
 

@@ -21,6 +21,14 @@
 //   [Checked]
 //   (3) Enigma                one word's label a line
 //
+//   [Window]                  written once the window has been shown
+//   Left = 234                where the window's frame was, in the desktop's pixels
+//   Top = 240
+//   Width = 812               the size of its inside
+//   Height = 544
+//   Maximised = no            yes or no
+//   List = 432                the width of the word list beside the tabs
+//
 // A key this version does not know, in [Filters] or in a section of its own, is kept as it stands
 // and written again; so is a checked word the catalogue lacks.
 #pragma once
@@ -31,12 +39,27 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+
+// Where the user left the planner's window: its frame's top left corner and the size of its
+// inside when it is not maximised, whether it is maximised, and the width of the word list
+// beside the tabs. Normal is empty (and the section unwritten) until the window has been shown.
+struct PlannerPlace {
+    QRect Normal;
+    bool Maximised = false;
+    int ListWidth = 0; // 0: as the window lays it out
+
+    bool operator==(const PlannerPlace &) const = default;
+};
+
+// The largest coordinate or size the file takes, far beyond any desktop.
+constexpr int kMostPixels = 99999;
 
 // What the planner shows and the user set, as one value: the window shows it and edits it, the
 // file reads and writes it.
@@ -47,6 +70,7 @@ struct PlannerState {
     // The labels of the checked words, "(3) Enigma", of both editions: those of the edition
     // shown in its order, after those of the other in the order they came.
     QStringList Checked;
+    PlannerPlace Place;
     // Lines this version does not know, kept as they stand: (section, line) in file order.
     QList<std::pair<QString, QString>> Kept;
 

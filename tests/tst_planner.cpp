@@ -4,6 +4,7 @@
 
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "planner/frmPlanner.h"
 #include "planner/modBases.h"
 #include "planner/modEditions.h"
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -758,6 +760,98 @@ private slots:
         QTRY_VERIFY(reachesTheEdge(List(planner)));
     }
 
+    // The planner grows with its window, never smaller than it is laid out for: the runes keep
+    // their grid in a frame across the window, the list and the tabs take the added height and
+    // share the added width, the line of the checked words stays below them across the window; at
+    // 1280 by 800 the Bases tab shows every column whole, without a sideways scroll.
+    void growsWithTheWindow()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        const QSize smallest(Twips(12180), Twips(8160));
+        QCOMPARE(planner->size(), smallest);
+        QCOMPARE(planner->minimumSize(), smallest);
+        QVERIFY(planner->maximumSize() != smallest);
+        QVERIFY(planner->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        auto *runes = Control<QWidget>(planner, "fraRunes");
+        auto *tabs = Control<QTabWidget>(planner, "tabDetail");
+        auto *together = Control<QLabel>(planner, "lblTogether");
+        auto *bases = Control<QTreeView>(planner, "lstBases");
+        QTreeView *list = List(planner);
+        const QRect runesPlace = runes->geometry();
+        const QRect lastCountPlace = Count(planner, RuneCount)->geometry();
+        const QSize listBefore = list->size();
+        const QSize tabsBefore = tabs->size();
+        const int lastRowShown = list->indexAt(QPoint(1, list->viewport()->height() - 1)).row();
+        QVERIFY(lastRowShown > 0);
+        ClickRow(planner, u"(4) Spirit"_s);
+        ClickTab(planner, u"Bases"_s);
+        QTRY_VERIFY(bases->isVisible());
+        // At its smallest the bases' columns run past the tab.
+        QVERIFY(bases->horizontalScrollBar()->maximum() > 0);
+
+        planner->resize(smallest - QSize(100, 100));
+        QCOMPARE(planner->size(), smallest);
+
+        const QSize large(1280, 800);
+        planner->resize(large);
+        QTRY_COMPARE(planner->size(), large);
+        const QSize added = large - smallest;
+        QCOMPARE(runes->geometry(), runesPlace.adjusted(0, 0, added.width(), 0));
+        QCOMPARE(Count(planner, RuneCount)->geometry(), lastCountPlace);
+        QCOMPARE(list->height(), listBefore.height() + added.height());
+        QCOMPARE(tabs->height(), tabsBefore.height() + added.height());
+        QVERIFY(list->width() > listBefore.width());
+        QVERIFY(tabs->width() > tabsBefore.width());
+        QCOMPARE(list->width() + tabs->width(),
+                 listBefore.width() + tabsBefore.width() + added.width());
+        QCOMPARE(QRect(together->mapTo(planner, QPoint()), together->size()),
+                 TwipRect(120, 7560, 11940, 510)
+                     .translated(0, added.height())
+                     .adjusted(0, 0, added.width(), 0));
+        QVERIFY(list->indexAt(QPoint(1, list->viewport()->height() - 1)).row() > lastRowShown + 10);
+
+        QHeaderView *header = bases->header();
+        QTRY_COMPARE(bases->horizontalScrollBar()->maximum(), 0);
+        for (int column = 0; column < header->count(); ++column) {
+            QVERIFY(header->sectionViewportPosition(column) >= 0);
+            QVERIFY(header->sectionViewportPosition(column) + header->sectionSize(column) <=
+                    bases->viewport()->width());
+            QVERIFY(header->sectionSize(column) >=
+                    static_cast<QAbstractItemView *>(bases)->sizeHintForColumn(column));
+        }
+    }
+
+    // Tab reaches the divider between the list and the tabs; the arrow keys move it a step, Home
+    // and End as far as the panes allow; the planner's state holds where it stands.
+    void theDividerMovesFromTheKeyboard()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        planner->resize(1280, 800);
+        QTRY_COMPARE(planner->size(), QSize(1280, 800));
+        QWidget *handle = Control<QSplitter>(planner, "splWords")->handle(1);
+        auto *pane = Control<QWidget>(planner, "fraWords");
+        auto *tabs = Control<QTabWidget>(planner, "tabDetail");
+        QTreeView *list = List(planner);
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), handle);
+
+        const int before = pane->width();
+        QTest::keyClick(handle, Qt::Key_Right);
+        QCOMPARE(pane->width(), before + Twips(120));
+        QCOMPARE(list->width(), pane->width());
+        QTest::keyClick(handle, Qt::Key_Left);
+        QTest::keyClick(handle, Qt::Key_Left);
+        QCOMPARE(pane->width(), before - Twips(120));
+        QCOMPARE(planner->state().Place.ListWidth, pane->width());
+        QTest::keyClick(handle, Qt::Key_Home);
+        QCOMPARE(pane->width(), Twips(6480));
+        QTest::keyClick(handle, Qt::Key_End);
+        QCOMPARE(tabs->width(), Twips(5340));
+        QCOMPARE(planner->state().Place.ListWidth, pane->width());
+        QCOMPARE(pane->width() + tabs->width(), 1280 - Twips(240) - Twips(120));
+    }
+
     // With the list focused, Space checks and unchecks the chosen word, wherever in its row it
     // was chosen; the keyboard alone reaches every check box.
     void spaceChecksTheChosenWord()
@@ -809,7 +903,8 @@ private slots:
         expected << Control<QWidget>(planner, "cmdClear") << Control<QWidget>(planner, "txtSearch")
                  << Control<QWidget>(planner, "cmbEdition") << Control<QWidget>(planner, "cmbKind")
                  << Control<QWidget>(planner, "cmbSockets") << Control<QWidget>(planner, "spnLevel")
-                 << List(planner) << tabs->tabBar() << Control<QWidget>(planner, "txtInfo");
+                 << List(planner) << Control<QSplitter>(planner, "splWords")->handle(1)
+                 << tabs->tabBar() << Control<QWidget>(planner, "txtInfo");
         expected.first()->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), expected.first());
         for (int i = 1; i < expected.size(); ++i) {
@@ -1199,10 +1294,16 @@ private slots:
         QCOMPARE(planner->accessibleDescription(), resurrected);
 
         // In its place among the filters, covering nothing and covered by nothing.
-        const QRect place = box->geometry();
-        for (QWidget *other : planner->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (other != box && other->isVisible())
-                QVERIFY2(!other->geometry().intersects(place), qPrintable(other->objectName()));
+        const QRect place(box->mapTo(planner, QPoint()), box->size());
+        for (QWidget *level = box; level != planner; level = level->parentWidget()) {
+            const QWidgetList around =
+                level->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *other : around) {
+                if (other == level || !other->isVisible())
+                    continue;
+                const QRect its(other->mapTo(planner, QPoint()), other->size());
+                QVERIFY2(!its.intersects(place), qPrintable(other->objectName()));
+            }
         }
         QVERIFY(planner->rect().contains(place));
     }

@@ -237,6 +237,8 @@ private slots:
         full.Filter.Sockets = 2;
         full.Filter.Level = 65;
         full.GameEdition = Edition::Resurrected;
+        // A window on a screen left of the first, maximised.
+        full.Place = {QRect(-1280, 80, 900, 600), true, 500};
         QTest::newRow("everything set") << full;
 
         // What a later version adds goes on: a key among the filters, a section of its own, and
@@ -244,16 +246,16 @@ private slots:
         PlannerState later = full;
         later.Checked << u"(3) Flickering Flame"_s;
         later.Kept = {{u"Filters"_s, u"Rarity = Unique"_s},
-                      {u"Window"_s, u"Left = 120"_s},
-                      {u"Window"_s, u"Top = 80"_s}};
+                      {u"Sounds"_s, u"Volume = 3"_s},
+                      {u"Sounds"_s, u"Muted = no"_s}};
         QTest::newRow("a later version's lines") << later;
 
         // A section that comes twice, with another between, is written back as it came.
         PlannerState twice = full;
         twice.Kept = {{u"Filters"_s, u"Rarity = Unique"_s},
-                      {u"Window"_s, u"Left = 120"_s},
+                      {u"Sounds"_s, u"Volume = 3"_s},
                       {u"Colours"_s, u"Rows = dark"_s},
-                      {u"Window"_s, u"Top = 80"_s}};
+                      {u"Sounds"_s, u"Muted = no"_s}};
         QTest::newRow("a section that comes twice") << twice;
     }
 
@@ -280,11 +282,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("a later version's section before the filters")
-            << "[Window]\nLeft = 120\n[Filters]\nRarity = Unique\nLevel = 3\n"_ba;
+            << "[Sounds]\nVolume = 3\n[Filters]\nRarity = Unique\nLevel = 3\n"_ba;
         QTest::newRow("a section twice, another between")
-            << "[Window]\nLeft = 120\n[Colours]\nRows = dark\n[Window]\nTop = 80\n"_ba;
+            << "[Sounds]\nVolume = 3\n[Colours]\nRows = dark\n[Sounds]\nMuted = no\n"_ba;
         QTest::newRow("spoiled lines among them")
-            << "[Runes]\nBer = lots\n[Window]\nL]\n[Filters]\nSearch = a\rb\nFoo = =4\n"_ba;
+            << "[Runes]\nBer = lots\n[Sounds]\nL]\n[Filters]\nSearch = a\rb\nFoo = =4\n"_ba;
+        QTest::newRow("the window's place with a later version's key, twice")
+            << "[Window]\nDocked = left\nLeft = -1280\nTop = 80\nWidth = 900\nHeight = 600\n"
+               "[Sounds]\nVolume = 3\n[Window]\nList = 500\nMaximised = YES\n"_ba;
+        QTest::newRow("a later version's window key without a place")
+            << "[Window]\nDocked = left\nLeft = 120\n"_ba;
     }
 
     void readWrittenAndReadAgain()
@@ -400,6 +407,50 @@ private slots:
                      .arg(filter.Level),
                  filters);
         QCOMPARE(reading.State.Checked, checked);
+    }
+
+    // Where the window was: read when whole, each value that is not a number of pixels (or yes
+    // or no) named, and a place without a size is none (the window opens where it would).
+    void windowPlaceRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QRect>("normal");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<int>("listWidth");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("whole")
+            << "[window]\nleft = -1280\nTop = 80\nWidth = 900\nHeight = 600\nMaximised = yes\n"
+               "List = 500\n"_ba
+            << QRect(-1280, 80, 900, 600) << true << 500 << QStringList();
+        QTest::newRow("no size") << "[Window]\nLeft = 5\nTop = 5\nList = 300\n"_ba << QRect()
+                                 << false << 300 << QStringList();
+        QTest::newRow("values that are not pixels")
+            << "[Window]\nLeft = 12.5\nTop = +3\nWidth = -900\nHeight = 100000\nMaximised = 1\n"
+               "List = \xd9\xa3\n"_ba
+            << QRect() << false << 0
+            << QStringList{
+                   u"Line 2: \"Left = 12.5\" is not a number of pixels."_s,
+                   u"Line 3: \"Top = +3\" is not a number of pixels."_s,
+                   u"Line 4: \"Width = -900\" is not a number of pixels from 0 to 99999."_s,
+                   u"Line 5: \"Height = 100000\" is not a number of pixels from 0 to "
+                   "99999."_s,
+                   u"Line 6: \"Maximised = 1\" is not yes or no."_s,
+                   u"Line 7: \"List = \u0663\" is not a number of pixels from 0 to 99999."_s};
+    }
+
+    void windowPlaceRead()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QRect, normal);
+        QFETCH(bool, maximised);
+        QFETCH(int, listWidth);
+        QFETCH(QStringList, problems);
+        const PlannerStateReading reading = ReadPlannerState(text);
+        QCOMPARE(reading.Problems, problems);
+        QCOMPARE(reading.State.Place.Normal, normal);
+        QCOMPARE(reading.State.Place.Maximised, maximised);
+        QCOMPARE(reading.State.Place.ListWidth, listWidth);
+        QCOMPARE(reading.State.Kept, (QList<std::pair<QString, QString>>()));
     }
 
     // The edition shown: Classic when the file names none (as a file of an earlier version), and

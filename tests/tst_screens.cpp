@@ -6,9 +6,13 @@
 #include "app/frmFront.h"
 #include "app/windows.h"
 #include "base/controls.h"
+#include "planner/frmPlanner.h"
 
+#include <QDir>
 #include <QGroupBox>
+#include <QProcess>
 #include <QScreen>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -31,6 +35,37 @@ QScreen *Screen(const QString &name)
     }
     qWarning("no screen named %s", qPrintable(name));
     return nullptr;
+}
+
+// The part a fresh process of this test plays, if any.
+QByteArray Role() { return qgetenv("SCREENS_ROLE"); }
+
+// The planner's window as its saved state records it: the frame's corner and the inside's size.
+QRect Place(QWidget *planner) { return QRect(planner->pos(), planner->size()); }
+
+// The planner's tests need screens that hold it at its smallest: at twice the density the
+// screens below are 512 by 384 and 800 by 600 logical pixels, and it is 812 by 544.
+bool ScreensHoldThePlanner()
+{
+    const QSize smallest(Twips(12180), Twips(8160));
+    const auto screens = QGuiApplication::screens();
+    return std::all_of(screens.begin(), screens.end(), [&smallest](const QScreen *screen) {
+        return screen->availableGeometry().width() >= smallest.width() &&
+               screen->availableGeometry().height() >= smallest.height();
+    });
+}
+
+constexpr char kScreensTooSmall[] =
+    "the screens are smaller than the planner at this density (the test's screens are 1024 by "
+    "768 and 1600 by 1200 pixels)";
+
+void WriteState(const PlannerState &state)
+{
+    const QString path = PlannerStateFile::DefaultPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(PlannerStateText(state)) < 0)
+        qWarning("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -138,12 +173,157 @@ private slots:
         QVERIFY(!timer->isActive());
         checkLaidOutFor(front, right->geometry());
     }
+
+    // The planner opens where the user left it, within the screen it opens on: a place that
+    // fits as it was, one larger than its screen made to fit, one on a screen that is gone on
+    // the first.
+    void plannerOpensWhereItWasLeft_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("asSaved");
+        QTest::newRow("as left, on the second screen")
+            << QRect(1100, 50, 1000, 700) << u"right"_s << true;
+        QTest::newRow("larger than its screen")
+            << QRect(1100, 50, 3000, 2000) << u"right"_s << false;
+        QTest::newRow("past the screen's edge")
+            << QRect(2400, 1000, 900, 600) << u"right"_s << false;
+        QTest::newRow("on a screen that is gone")
+            << QRect(5000, 3000, 900, 600) << u"left"_s << false;
+    }
+
+    void plannerOpensWhereItWasLeft()
+    {
+        if (!ScreensHoldThePlanner())
+            QSKIP(kScreensTooSmall);
+        QFETCH(QRect, saved);
+        QFETCH(QString, screen);
+        QFETCH(bool, asSaved);
+        ForgetSavedState();
+        PlannerState state;
+        state.Place.Normal = saved;
+        WriteState(state);
+        auto *planner = windows.Show<frmPlanner>();
+        QVERIFY(planner);
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        const QRect area = Screen(screen)->availableGeometry();
+        QTRY_VERIFY2(area.contains(Place(planner)), qPrintable(screen));
+        QVERIFY(planner->size().width() >= planner->minimumSize().width());
+        QVERIFY(planner->size().height() >= planner->minimumSize().height());
+        if (asSaved)
+            QCOMPARE(Place(planner), saved);
+        else if (saved.width() <= area.width())
+            QCOMPARE(planner->width(), saved.width());
+        else
+            QCOMPARE(planner->width(), area.width());
+        windows.UnloadAll();
+        ForgetSavedState();
+    }
+
+    // Left maximised, it opens maximised on the screen it was on, the divider where it stood.
+    void plannerOpensMaximised()
+    {
+        if (!ScreensHoldThePlanner())
+            QSKIP(kScreensTooSmall);
+        ForgetSavedState();
+        PlannerState state;
+        state.Place = {QRect(1100, 50, 1000, 700), true, 900};
+        WriteState(state);
+        auto *planner = windows.Show<frmPlanner>();
+        QVERIFY(planner);
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        QTRY_VERIFY(planner->isMaximized());
+        QTRY_COMPARE(planner->frameGeometry(), Screen(u"right"_s)->availableGeometry());
+        QTRY_COMPARE(Control<QWidget>(planner, "fraWords")->width(), 900);
+        // Made normal again, it takes the size and place it had before.
+        planner->showNormal();
+        QTRY_COMPARE(Place(planner), QRect(1100, 50, 1000, 700));
+        windows.UnloadAll();
+        ForgetSavedState();
+    }
+
+    // Through fresh processes: the planner moved to the second screen, made larger and its
+    // divider moved from the keyboard, then closed; a new run opens it there, as large, with the
+    // divider where it was.
+    void plannerPlaceThroughFreshProcesses()
+    {
+        if (!ScreensHoldThePlanner())
+            QSKIP(kScreensTooSmall);
+        if (Role() == "leave")
+            return leavePlanner();
+        if (Role() == "find")
+            return findPlanner();
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QString listWidth;
+        const auto run = [&config, &listWidth](const char *role) {
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"SCREENS_CONFIG"_s, config.path());
+            environment.insert(u"SCREENS_ROLE"_s, QString::fromLatin1(role));
+            environment.insert(u"SCREENS_LIST"_s, listWidth);
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {u"plannerPlaceThroughFreshProcesses"_s});
+            const bool ended = child.waitForFinished(120000);
+            const QByteArray output = child.readAll();
+            if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                qInfo("the %s process:\n%s", role, output.constData());
+            return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        };
+        QVERIFY(run("leave"));
+        QFile file(config.filePath(u"tervalos-encyclopedia/planner.ini"_s));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("\n[Window]\nLeft = 1100\nTop = 50\nWidth = 1200\nHeight = 800\n"
+                               "Maximised = no\nList = "),
+                 text.constData());
+        listWidth = QString::fromUtf8(text).section(u"\nList = "_s, 1).section(u'\n', 0, 0);
+        QVERIFY(run("find"));
+    }
+
+private:
+    static constexpr int kDividerSteps = 5;
+
+    void leavePlanner()
+    {
+        auto *planner = windows.Show<frmPlanner>();
+        QVERIFY(planner && QTest::qWaitForWindowExposed(planner));
+        planner->resize(1200, 800);
+        planner->move(1100, 50);
+        QTRY_COMPARE(Place(planner), QRect(1100, 50, 1200, 800));
+        QWidget *handle = Control<QSplitter>(planner, "splWords")->handle(1);
+        handle->setFocus(Qt::TabFocusReason);
+        const int before = Control<QWidget>(planner, "fraWords")->width();
+        for (int step = 0; step < kDividerSteps; ++step)
+            QTest::keyClick(handle, Qt::Key_Right);
+        QCOMPARE(Control<QWidget>(planner, "fraWords")->width(),
+                 before + kDividerSteps * Twips(120));
+        windows.UnloadAll();
+    }
+
+    void findPlanner()
+    {
+        auto *planner = windows.Show<frmPlanner>();
+        QVERIFY(planner && QTest::qWaitForWindowExposed(planner));
+        QCOMPARE(Place(planner), QRect(1100, 50, 1200, 800));
+        QCOMPARE(planner->screen(), Screen(u"right"_s));
+        // The divider where it stood when the planner closed.
+        const int listWidth = qEnvironmentVariableIntValue("SCREENS_LIST");
+        QVERIFY(listWidth > Twips(6480) + kDividerSteps * Twips(120));
+        QCOMPARE(Control<QWidget>(planner, "fraWords")->width(), listWidth);
+        windows.UnloadAll();
+    }
 };
 
 // The offscreen platform with two screens of different sizes, side by side: a configuration
 // file named on the platform argument, which wins over the test's QT_QPA_PLATFORM.
 int main(int argc, char *argv[])
 {
+    const TestSupport::ConfigHome configHome;
+    if (!Role().isEmpty()) // a fresh process of the test: the configuration of the one that ran it
+        qputenv("XDG_CONFIG_HOME", qgetenv("SCREENS_CONFIG"));
     QTemporaryDir folder;
     const QString path = folder.filePath(u"screens.json"_s);
     QFile file(path);

@@ -18,6 +18,7 @@
 
 #include "app/frmFront.h"
 #include "app/windows.h"
+#include "base/controls.h"
 #include "cube/modCube.h"
 #include "gems/modGems.h"
 #include "mercs/modMercs.h"
@@ -48,6 +49,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
@@ -203,9 +205,22 @@ QString KeyName(int key)
         return u"Escape"_s;
     case Qt::Key_Backspace:
         return u"Backspace"_s;
+    case Qt::Key_PageUp:
+        return u"Page Up"_s;
+    case Qt::Key_PageDown:
+        return u"Page Down"_s;
+    case Qt::Key_Home:
+        return u"Home"_s;
+    case Qt::Key_End:
+        return u"End"_s;
     default:
         return u"key %1"_s.arg(key);
     }
+}
+
+QString RectText(const QRect &rect)
+{
+    return u"(%1, %2) %3 by %4"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 // Runs the event and tells whether it pressed the button.
@@ -807,7 +822,7 @@ bool Session::usePlanner()
         const QModelIndexList rows = list->selectionModel()->selectedRows();
         return rows.isEmpty() ? QString() : rows.first().data().toString();
     };
-    switch (pick(12)) {
+    switch (pick(13)) {
     case 0:
     case 1: {
         // A count typed over: digits mostly, now and then a letter or a number past 99. The
@@ -955,6 +970,28 @@ bool Session::usePlanner()
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key(key));
         ++counts_[u"planner editions switched"_s];
+        return true;
+    }
+    case 10: {
+        // The window sized as a window manager would, or the divider between the list and the
+        // tabs moved from the keyboard. (Not maximised: the offscreen platform's window and
+        // widget part ways when a maximised window is made normal again; the tests of the
+        // planner on several screens maximise it.)
+        if (pick(2) == 0) {
+            const QSize size(planner->minimumWidth() + pick(700),
+                             planner->minimumHeight() + pick(500));
+            note(u"size the planner to %1 by %2"_s.arg(size.width()).arg(size.height()));
+            planner->resize(size);
+        } else {
+            QWidget *handle = Control<QSplitter>(planner, "splWords")->handle(1);
+            const Qt::Key keys[] = {Qt::Key_Left,     Qt::Key_Right, Qt::Key_PageUp,
+                                    Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
+            const Qt::Key key = keys[pick(int(std::size(keys)))];
+            note(u"key %1 on the planner's divider"_s.arg(KeyName(key)));
+            handle->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(handle, key);
+        }
+        ++counts_[u"planner sizes changed"_s];
         return true;
     }
     default: {
@@ -1321,6 +1358,30 @@ bool Session::checkPlanner(QString *failure)
     if (!search || !kind || !sockets || !level || !list || !tabs || !info || !bases || !together ||
         !editionBox) {
         *failure = u"a control of the planner is missing"_s;
+        return false;
+    }
+
+    // Whatever its size: the list below its filters and the tabs beside it fill the room below
+    // the runes, the line of the checked words below both, each within the window.
+    if (planner->width() < planner->minimumWidth() ||
+        planner->height() < planner->minimumHeight()) {
+        *failure = u"the planner is smaller than its smallest size"_s;
+        return false;
+    }
+    const auto place = [planner](QWidget *part) {
+        return QRect(part->mapTo(planner, QPoint()), part->size());
+    };
+    const QRect listPlace = place(list), tabsPlace = place(tabs), togetherPlace = place(together);
+    const QRect room = place(Control<QWidget>(planner, "splWords"));
+    if (!planner->rect().contains(room) || !planner->rect().contains(togetherPlace) ||
+        listPlace.bottom() != room.bottom() || tabsPlace.bottom() != room.bottom() ||
+        listPlace.left() != room.left() || tabsPlace.right() != room.right() ||
+        listPlace.right() >= tabsPlace.left() || togetherPlace.top() <= room.bottom() ||
+        planner->height() - room.bottom() != Twips(8160 - 7500) + 1) {
+        *failure = u"the planner at %1 by %2 has its list at %3, its tabs at %4, its checked "
+                   u"words at %5"_s.arg(planner->width())
+                       .arg(planner->height())
+                       .arg(RectText(listPlace), RectText(tabsPlace), RectText(togetherPlace));
         return false;
     }
 
