@@ -3,8 +3,12 @@
 #include "saves/modSaveFile.h"
 #include "saves/modSaveTables.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
+#include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,6 +54,15 @@ QByteArray ReadData(const QString &relative)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("no test file %s", qPrintable(relative));
     return file.readAll();
+}
+
+void WriteWhole(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.commit());
 }
 
 quint32 GetBits(const QByteArray &bytes, qint64 bit, int width)

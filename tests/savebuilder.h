@@ -19,6 +19,10 @@ namespace SaveBuilder {
 QString DataPath(const QString &relative);
 QByteArray ReadData(const QString &relative);
 
+// Makes the file, and its folders, with the bytes, replacing it whole as the game replaces its
+// save files; a failure of the test when that cannot be done.
+void WriteWhole(const QString &path, const QByteArray &bytes);
+
 // Bits of a file, least significant bit of each byte first.
 quint32 GetBits(const QByteArray &bytes, qint64 bit, int width);
 void SetBits(QByteArray &bytes, qint64 bit, int width, quint32 value);

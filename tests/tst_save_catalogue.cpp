@@ -21,16 +21,6 @@ Q_DECLARE_METATYPE(std::vector<SaveEntry>)
 
 namespace {
 
-// Makes the file (and its folders) with the bytes.
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    QVERIFY(file.commit());
-}
-
 // Paths relative to a folder, for comparing.
 QStringList Relative(const QString &folder, const QStringList &paths)
 {
@@ -79,7 +69,7 @@ void TestSaveCatalogue::saveFilesInFolder()
     QVERIFY(folder.isValid());
     for (const QString &name : {u"a.d2s"_s, u"B.D2S"_s, u"c.d2i"_s, u"d.sss"_s, u"e.d2x"_s,
                                 u"notes.txt"_s, u"f.d2s.bak"_s, u".d2s"_s})
-        Write(folder.filePath(name), "x");
+        WriteWhole(folder.filePath(name), "x");
     QVERIFY(QDir(folder.path()).mkdir(u"folder.d2s"_s));
     QVERIFY(QFile::link(folder.filePath(u"a.d2s"_s), folder.filePath(u"link.d2s"_s)));
     QCOMPARE(
@@ -96,35 +86,37 @@ void TestSaveCatalogue::searchLinux()
     const QString game = u"drive_c/users/steamuser/Saved Games/Diablo II Resurrected"_s;
     const QString steam = home + u"/.local/share/Steam"_s;
     // Steam's own release and a game added to Steam by hand (a made-up number), with a mod.
-    Write(steam + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/Mybarb.d2s"_s, "x");
-    Write(steam + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/SharedStashSoftCoreV2.d2i"_s,
-          "x");
-    Write(steam + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/mods/Mine/Modded.d2s"_s, "x");
-    Write(steam + u"/steamapps/compatdata/3912345678/pfx/"_s + game + u"/Added.d2s"_s, "x");
+    WriteWhole(steam + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/Mybarb.d2s"_s, "x");
+    WriteWhole(steam + u"/steamapps/compatdata/2536520/pfx/"_s + game +
+                   u"/SharedStashSoftCoreV2.d2i"_s,
+               "x");
+    WriteWhole(steam + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/mods/Mine/Modded.d2s"_s,
+               "x");
+    WriteWhole(steam + u"/steamapps/compatdata/3912345678/pfx/"_s + game + u"/Added.d2s"_s, "x");
     // ~/.steam/steam leads to the same library: looked in once.
     QVERIFY(QDir().mkpath(home + u"/.steam"_s));
     QVERIFY(QFile::link(steam, home + u"/.steam/steam"_s));
     // Another library, outside the home folder, named by Steam's libraryfolders.vdf.
     const QString library = root.filePath(u"games/SteamLibrary"_s);
-    Write(library + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/Other.d2s"_s, "x");
-    Write(steam + u"/steamapps/libraryfolders.vdf"_s,
-          "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.toUtf8() +
-              "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.toUtf8() + "\"\n\t}\n}\n");
+    WriteWhole(library + u"/steamapps/compatdata/2536520/pfx/"_s + game + u"/Other.d2s"_s, "x");
+    WriteWhole(steam + u"/steamapps/libraryfolders.vdf"_s,
+               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + steam.toUtf8() +
+                   "\"\n\t}\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.toUtf8() + "\"\n\t}\n}\n");
     // Flatpak Steam, with the classic game.
-    Write(home + u"/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/"
-                 u"2536520/pfx/drive_c/users/steamuser/Saved Games/Diablo II/Flat.d2s"_s,
-          "x");
+    WriteWhole(home + u"/.var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/"
+                      u"2536520/pfx/drive_c/users/steamuser/Saved Games/Diablo II/Flat.d2s"_s,
+               "x");
     // Plain Wine with the classic game in its install folder, and a Lutris prefix.
-    Write(home + u"/.wine/drive_c/users/me/Saved Games/Diablo II/Wine.d2s"_s, "x");
-    Write(home + u"/.wine/drive_c/Program Files (x86)/Diablo II/Save/Old.d2s"_s, "x");
-    Write(home +
-              u"/Games/diablo-ii/drive_c/users/me/Saved Games/Diablo II Resurrected/Lutris.d2s"_s,
-          "x");
+    WriteWhole(home + u"/.wine/drive_c/users/me/Saved Games/Diablo II/Wine.d2s"_s, "x");
+    WriteWhole(home + u"/.wine/drive_c/Program Files (x86)/Diablo II/Save/Old.d2s"_s, "x");
+    WriteWhole(
+        home + u"/Games/diablo-ii/drive_c/users/me/Saved Games/Diablo II Resurrected/Lutris.d2s"_s,
+        "x");
     // A prefix five folders down is found; one six folders down is not.
-    Write(home + u"/a/b/c/d/drive_c/users/me/Saved Games/Diablo II/Deep.d2s"_s, "x");
-    Write(home + u"/a/b/c/d/e/drive_c/users/me/Saved Games/Diablo II/TooDeep.d2s"_s, "x");
+    WriteWhole(home + u"/a/b/c/d/drive_c/users/me/Saved Games/Diablo II/Deep.d2s"_s, "x");
+    WriteWhole(home + u"/a/b/c/d/e/drive_c/users/me/Saved Games/Diablo II/TooDeep.d2s"_s, "x");
     // A folder the user added, and one that is gone.
-    Write(root.filePath(u"mine/Backup.d2s"_s), "x");
+    WriteWhole(root.filePath(u"mine/Backup.d2s"_s), "x");
 
     const SaveSearch search = SearchSavePlaces(
         home, SaveSystem::Linux, {root.filePath(u"mine"_s), root.filePath(u"gone"_s)});
@@ -159,7 +151,7 @@ void TestSaveCatalogue::searchBounds()
     QVERIFY(home.isValid());
     for (int i = 0; i < 30; ++i)
         QVERIFY(QDir(home.path()).mkpath(u"many/%1"_s.arg(i, 2, 10, QChar(u'0'))));
-    Write(home.filePath(u"zz/deep/drive_c/users/me/Saved Games/Diablo II/Late.d2s"_s), "x");
+    WriteWhole(home.filePath(u"zz/deep/drive_c/users/me/Saved Games/Diablo II/Late.d2s"_s), "x");
     const SaveSearch bounded = SearchSavePlaces(home.path(), SaveSystem::Linux, {}, {5, 10});
     QVERIFY(bounded.Bounded);
     QVERIFY(bounded.Files.isEmpty());
@@ -172,10 +164,11 @@ void TestSaveCatalogue::searchWindows()
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    Write(home.filePath(u"Saved Games/Diablo II Resurrected/Sorc.d2s"_s), "x");
-    Write(home.filePath(u"Saved Games/Diablo II Resurrected/mods/Other/Modded.d2s"_s), "x");
-    Write(home.filePath(u"Saved Games/Diablo II/Classic.d2s"_s), "x");
-    Write(home.filePath(u"Documents/drive_c/users/me/Saved Games/Diablo II/NotHere.d2s"_s), "x");
+    WriteWhole(home.filePath(u"Saved Games/Diablo II Resurrected/Sorc.d2s"_s), "x");
+    WriteWhole(home.filePath(u"Saved Games/Diablo II Resurrected/mods/Other/Modded.d2s"_s), "x");
+    WriteWhole(home.filePath(u"Saved Games/Diablo II/Classic.d2s"_s), "x");
+    WriteWhole(home.filePath(u"Documents/drive_c/users/me/Saved Games/Diablo II/NotHere.d2s"_s),
+               "x");
     const SaveSearch search = SearchSavePlaces(home.path(), SaveSystem::Windows);
     QCOMPARE(Relative(home.path(), search.Folders),
              QStringList({u"Saved Games/Diablo II"_s, u"Saved Games/Diablo II Resurrected"_s,
@@ -211,11 +204,11 @@ void TestSaveCatalogue::catalogue()
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString folder = home.filePath(u".wine/drive_c/users/me/Saved Games/Diablo II"_s);
-    Write(folder + u"/Walter.d2s"_s, ReadData(u"d2ce/96/Walter.d2s"_s));
-    Write(folder + u"/Merlina.d2s"_s, ReadData(u"d2ce/96/Merlina.d2s"_s));
-    Write(folder + u"/Broken.d2s"_s, ReadData(u"d2itemreader/err-eof.d2s"_s));
+    WriteWhole(folder + u"/Walter.d2s"_s, ReadData(u"d2ce/96/Walter.d2s"_s));
+    WriteWhole(folder + u"/Merlina.d2s"_s, ReadData(u"d2ce/96/Merlina.d2s"_s));
+    WriteWhole(folder + u"/Broken.d2s"_s, ReadData(u"d2itemreader/err-eof.d2s"_s));
     const QString added = home.filePath(u"backup"_s);
-    Write(added + u"/Rose.d2s"_s, ReadData(u"d2ce/98/Rose.d2s"_s));
+    WriteWhole(added + u"/Rose.d2s"_s, ReadData(u"d2ce/98/Rose.d2s"_s));
 
     SaveCatalogue catalogue;
     catalogue.Search(home.path(), SaveSystem::Linux);
@@ -273,7 +266,7 @@ void TestSaveCatalogue::texts()
           std::pair{u"Rose.d2s"_s, ReadData(u"d2ce/98/Rose.d2s"_s)},
           std::pair{u"SharedStashHardCoreV2.d2i"_s, BuiltStash()},
           std::pair{u"Merlina.d2s"_s, ReadData(u"d2ce/96/Merlina.d2s"_s)}}) {
-        Write(folder.filePath(name), bytes);
+        WriteWhole(folder.filePath(name), bytes);
         entries.push_back({folder.filePath(name), ReadSaveFile(folder.filePath(name)), true});
     }
     entries[3].Chosen = false;
@@ -301,8 +294,8 @@ void TestSaveCatalogue::watcherReadsReplacedFile()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Mybarb.d2s"_s);
     const QString other = folder.filePath(u"Other.d2s"_s);
-    Write(path, ReadData(u"d2ce/96/Walter.d2s"_s));
-    Write(other, ReadData(u"d2ce/96/Merlina.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/96/Walter.d2s"_s));
+    WriteWhole(other, ReadData(u"d2ce/96/Merlina.d2s"_s));
     SaveWatcher watcher;
     QSignalSpy read(&watcher, &SaveWatcher::Read);
     watcher.Watch({path, other});
@@ -313,11 +306,11 @@ void TestSaveCatalogue::watcherReadsReplacedFile()
     };
 
     // The game writes a new file and puts it in the old one's place, as QSaveFile does.
-    Write(path, ReadData(u"d2ce/98/Rui.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/98/Rui.d2s"_s));
     QTRY_VERIFY_WITH_TIMEOUT(read.count() >= 1 && lastRunes(0) == 39, 2000);
     QCOMPARE(lastRunes(1), 2);
     // And again: the watch was set again on the new file.
-    Write(path, ReadData(u"d2ce/97/Scroll_Test.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/97/Scroll_Test.d2s"_s));
     QTRY_VERIFY_WITH_TIMEOUT(lastRunes(0) == 13, 2000);
     // Written in place: the replaced file (its watch is now the new file's), then the other.
     // Any change reads every watched file, so each is written alone.
@@ -333,7 +326,7 @@ void TestSaveCatalogue::watcherReadsReplacedFile()
     // No files, no watching.
     watcher.Watch({});
     const qsizetype count = read.count();
-    Write(path, ReadData(u"d2ce/96/Walter.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/96/Walter.d2s"_s));
     QTest::qWait(SaveWatcher::SettleMs * 2);
     QCOMPARE(read.count(), count);
 }
@@ -345,7 +338,7 @@ void TestSaveCatalogue::watcherRetriesOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Mybarb.d2s"_s);
-    Write(path, ReadData(u"d2ce/96/Walter.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/96/Walter.d2s"_s));
     int reads = 0;
     bool stillWriting = false;
     SaveWatcher watcher(nullptr, [&](const QString &file) {
@@ -360,14 +353,14 @@ void TestSaveCatalogue::watcherRetriesOnce()
     });
     QSignalSpy read(&watcher, &SaveWatcher::Read);
     watcher.Watch({path});
-    Write(path, ReadData(u"d2ce/98/Rose.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/98/Rose.d2s"_s));
     QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 3000);
     QCOMPARE(reads, 2);
     auto entries = read.last().at(0).value<std::vector<SaveEntry>>();
     QCOMPARE(entries.at(0).File.RuneTotal(), 3);
     // Still wrong the second time: the refusal stands, after that one more reading.
     stillWriting = true;
-    Write(path, ReadData(u"d2ce/96/Walter.d2s"_s));
+    WriteWhole(path, ReadData(u"d2ce/96/Walter.d2s"_s));
     QTRY_COMPARE_WITH_TIMEOUT(read.count(), 2, 3000);
     QCOMPARE(reads, 4);
     entries = read.last().at(0).value<std::vector<SaveEntry>>();

@@ -36,15 +36,6 @@ const QString kSteamFolder =
     u"Diablo II Resurrected"_s;
 const QString kWineFolder = u".wine/drive_c/users/me/Saved Games/Diablo II"_s;
 
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QSaveFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    QVERIFY(file.commit());
-}
-
 // A home folder of its own for the window, set as the user's home while it lives.
 class Home {
 public:
@@ -62,18 +53,18 @@ public:
     void fill()
     {
         const QString steam = path(kSteamFolder);
-        Write(steam + u"/Broken.d2s"_s, ReadData(u"d2itemreader/err-eof.d2s"_s));
-        Write(steam + u"/MfBowzon.d2s"_s, ReadData(u"d2ce/97/MfBowzon.d2s"_s));
-        Write(steam + u"/Rose.d2s"_s, ReadData(u"d2ce/98/Rose.d2s"_s));
+        WriteWhole(steam + u"/Broken.d2s"_s, ReadData(u"d2itemreader/err-eof.d2s"_s));
+        WriteWhole(steam + u"/MfBowzon.d2s"_s, ReadData(u"d2ce/97/MfBowzon.d2s"_s));
+        WriteWhole(steam + u"/Rose.d2s"_s, ReadData(u"d2ce/98/Rose.d2s"_s));
         // No licensed remastered shared stash exists: a built one, a Tal in tab 1, a Ber in tab 2.
-        Write(steam + u"/SharedStashSoftCoreV2.d2i"_s,
-              StashSection(99, 0, {Simple("r07", 0, 5)}) +
-                  StashSection(99, 0, {Simple("r30", 0, 5)}));
+        WriteWhole(steam + u"/SharedStashSoftCoreV2.d2i"_s,
+                   StashSection(99, 0, {Simple("r07", 0, 5)}) +
+                       StashSection(99, 0, {Simple("r30", 0, 5)}));
         const QString wine = path(kWineFolder);
-        Write(wine + u"/Hammer.d2s"_s, ReadData(u"d2ce/96/Hammer.d2s"_s));
-        Write(wine + u"/Merlina.d2s"_s, ReadData(u"d2ce/96/Merlina.d2s"_s));
-        Write(wine + u"/Old.d2s"_s, ReadData(u"d2itemreader/d2v108.d2s"_s));
-        Write(path(u"backup/Walter.d2s"_s), ReadData(u"d2ce/96/Walter.d2s"_s));
+        WriteWhole(wine + u"/Hammer.d2s"_s, ReadData(u"d2ce/96/Hammer.d2s"_s));
+        WriteWhole(wine + u"/Merlina.d2s"_s, ReadData(u"d2ce/96/Merlina.d2s"_s));
+        WriteWhole(wine + u"/Old.d2s"_s, ReadData(u"d2itemreader/d2v108.d2s"_s));
+        WriteWhole(path(u"backup/Walter.d2s"_s), ReadData(u"d2ce/96/Walter.d2s"_s));
     }
 
 private:
@@ -419,7 +410,7 @@ private slots:
         frmSaves *window = show();
         QVERIFY(window);
         const QString rose = home.path(kSteamFolder) + u"/Rose.d2s"_s;
-        Write(rose, ReadData(u"d2itemreader/err-eof.d2s"_s));
+        WriteWhole(rose, ReadData(u"d2itemreader/err-eof.d2s"_s));
         window->showReadings({SaveEntry{rose, ReadSaveFile(rose), true}});
         auto *list = Control<QTreeWidget>(window, "lstSaves");
         QCOMPARE(Rows(list).at(2), u"[x] | Rose.d2s |  |  |  |  | The file is cut short."_s);
