@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -49,6 +52,21 @@ frmFront *ShowFrontWithPanel(Windows::Registry &windows)
     if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); }))
         qWarning("the navigation panel did not appear");
     return front;
+}
+
+void ClickRowCheckBox(QTreeView *list, const QModelIndex &index)
+{
+    list->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
+                      QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = list->iconSize();
+    option.text = index.data().toString();
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    ClickAt(list->viewport(), box.center());
 }
 
 void ForgetSavedState()

@@ -27,6 +27,9 @@ namespace Windows {
 class Registry;
 }
 
+class QModelIndex;
+class QTreeView;
+
 namespace TestSupport {
 
 // Opens a window through the same path the program uses and waits until it is shown.
@@ -70,6 +73,10 @@ frmFront *ShowFrontWithPanel(Windows::Registry &windows);
 // A left click at the centre of a widget (or at a point of it).
 void Click(QWidget *widget);
 void ClickAt(QWidget *widget, QPoint point);
+
+// A click on the check box of a row of a list, where the list draws it (the row's first column,
+// with its mark beside the box and its text).
+void ClickRowCheckBox(QTreeView *list, const QModelIndex &index);
 
 // A click on a list entry where the user sees it: scrolled into view first.
 void ClickEntry(QListWidget *list, int row);

@@ -124,18 +124,7 @@ void ClickCheckBox(QWidget *planner, const QString &label)
         qWarning("%s is not listed", qPrintable(label));
         return;
     }
-    const QModelIndex index = At(list, row);
-    list->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualRect(index);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
-                      QStyleOptionViewItem::HasDecoration;
-    option.decorationSize = list->iconSize();
-    option.text = label;
-    const QRect box =
-        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    ClickAt(list->viewport(), box.center());
+    ClickRowCheckBox(list, At(list, row));
 }
 
 bool IsChecked(QWidget *planner, const QString &label)

@@ -327,19 +327,8 @@ void TypeCounts(QWidget *planner)
 // stays checked.
 void CheckWord(QTreeView *list, const QModelIndex &index)
 {
-    if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
-        return;
-    list->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualRect(index);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay |
-                      QStyleOptionViewItem::HasDecoration;
-    option.decorationSize = list->iconSize();
-    option.text = index.data().toString();
-    const QRect box =
-        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    ClickAt(list->viewport(), box.center());
+    if (index.data(Qt::CheckStateRole).toInt() != Qt::Checked)
+        ClickRowCheckBox(list, index);
 }
 
 // The states each window is taken through, by window name.
