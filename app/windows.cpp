@@ -51,9 +51,45 @@ const QList<Facts> kTable{
     {&frmPics::staticMetaObject, Reach::LoadedOnly, 4, &Make<frmPics>},
     {&frmCube::staticMetaObject, Reach::NotOffered, 0, &Make<frmCube>},
     {&frmPlanner::staticMetaObject, Reach::User, 0,
-     [](Registry &windows) -> QWidget * { return new frmPlanner(windows.Planner()); }},
-    // The planner's save files, until the planner offers it.
-    {&frmSaves::staticMetaObject, Reach::NotOffered, 0, &Make<frmSaves>},
+     [](Registry &windows) -> QWidget * {
+         auto *planner = new frmPlanner(windows.Planner());
+         QObject::connect(planner, &frmPlanner::savesAsked, &windows,
+                          [&windows] { windows.Show<frmSaves>(); });
+         // The files it keeps in step, read again: the save files' list shows what they gave.
+         QObject::connect(planner, &frmPlanner::savesRead, &windows,
+                          [&windows](const std::vector<SaveEntry> &entries) {
+                              if (auto *saves = windows.Find<frmSaves>())
+                                  saves->showReadings(entries);
+                          });
+         QObject::connect(planner, &frmPlanner::followStopped, &windows, [&windows] {
+             if (auto *saves = windows.Find<frmSaves>())
+                 saves->showFollow(false);
+         });
+         return planner;
+     }},
+    // The planner's save files: the choice the planner keeps comes in, the counts chosen and Keep
+    // in Step go out to the planner (shown for them when it was closed).
+    {&frmSaves::staticMetaObject, Reach::User, 0,
+     [](Registry &windows) -> QWidget * {
+         auto *saves = new frmSaves;
+         if (const auto *planner = windows.Find<frmPlanner>()) {
+             const PlannerSaves &kept = planner->state().Saves;
+             if (!kept.Files.isEmpty() || !kept.Folders.isEmpty() || kept.Follow)
+                 saves->setChoice(kept.Files, kept.Folders, kept.Follow);
+         }
+         QObject::connect(saves, &frmSaves::countsChosen, &windows,
+                          [&windows](const SaveChoice &choice) {
+                              windows.Show<frmPlanner>()->countFromSaves(choice);
+                          });
+         QObject::connect(saves, &frmSaves::followChanged, &windows,
+                          [&windows, saves](bool follow) {
+                              auto *planner = windows.Find<frmPlanner>();
+                              if (!planner)
+                                  planner = windows.Show<frmPlanner>();
+                              planner->followSaves(follow, saves->choice());
+                          });
+         return saves;
+     }},
 };
 
 const Facts *FactsOf(const QMetaObject &type)

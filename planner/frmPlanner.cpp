@@ -10,8 +10,10 @@
 #include "planner/plannershared.h"
 #include "planner/wordlist.h"
 #include "runes/modInfo.h"
+#include "saves/modSaveTables.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -29,6 +31,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -194,21 +197,39 @@ frmPlanner::frmPlanner(PlannerShared &shared)
         name->setBuddy(count);
         const std::size_t index = std::size_t(rune.Number - 1);
         connect(count, &QSpinBox::valueChanged, this, [this, index](int owned) {
-            edit([index, owned](PlannerState &state) { state.Counts[index] = owned; });
+            if (owned == state_.Counts[index])
+                return; // the state shown
+            countsTyped({index});
+            edit([index, owned](PlannerState &state) {
+                state.Counts[index] = owned;
+                state.Saves.Follow = false;
+            });
         });
         runeCounts[index] = count;
     }
     clearButton = PushButton(runesFrame, "cmdClear", u"Clear"_s, TwipRect(5970, 3000, 1200, 375));
     // Nothing owned and nothing checked, in either edition.
     connect(clearButton, &QPushButton::clicked, this, [this] {
+        std::vector<std::size_t> all(runeCounts.size());
+        std::iota(all.begin(), all.end(), std::size_t(0));
+        countsTyped(all);
         edit([](PlannerState &state) {
             state.Counts = {};
             state.Checked.clear();
+            state.Saves.Follow = false;
         });
     });
+    // The runes counted from the game's own save files, in the window that lists them.
+    savesButton =
+        PushButton(runesFrame, "cmdSaves", u"From Saves…"_s, TwipRect(7290, 3000, 1320, 375));
+    connect(savesButton, &QPushButton::clicked, this, &frmPlanner::savesAsked);
+    // Where the counts came from, on the frame's title line; hidden until they come from saves.
+    sourceLabel = Place<QLabel>(runesFrame, "lblSource", TwipRect(2400, 0, 9420, 240));
+    sourceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sourceLabel->hide();
 
     // What became of the saved runes, in the free cells of the last row; hidden when all is well.
-    noticeLabel = Place<QLabel>(runesFrame, "lblNotice", TwipRect(7290, 2940, 4530, 630));
+    noticeLabel = Place<QLabel>(runesFrame, "lblNotice", TwipRect(8730, 2940, 3090, 630));
     noticeLabel->setWordWrap(true);
     noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     noticeLabel->hide();
@@ -334,8 +355,8 @@ frmPlanner::frmPlanner(PlannerShared &shared)
         previous = count;
     }
     for (QWidget *next : std::initializer_list<QWidget *>{
-             clearButton, searchBox, editionBox, kindBox, socketsBox, levelBox, resultList,
-             splitter->handle(1), detailTabs->tabBar(), wordInfo, basesList}) {
+             clearButton, savesButton, searchBox, editionBox, kindBox, socketsBox, levelBox,
+             resultList, splitter->handle(1), detailTabs->tabBar(), wordInfo, basesList}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -348,6 +369,15 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     connect(this, &Form::unloaded, stateFile_, &PlannerStateFile::flush);
     setState(stateFile_->load());
     showPlace(state_.Place);
+    // Kept in step with the game: the files are counted again now, and whenever it writes them.
+    watcher_ = new SaveWatcher(this);
+    connect(watcher_, &SaveWatcher::Read, this, &frmPlanner::countAgain);
+    if (state_.Saves.Follow && !state_.Saves.Files.isEmpty()) {
+        std::vector<SaveEntry> entries;
+        for (const QString &path : state_.Saves.Files)
+            entries.push_back({path, ReadSaveFile(path), true});
+        countAgain(entries);
+    }
     showNotice();
     searchBox->setFocus();
 }
@@ -458,6 +488,17 @@ void frmPlanner::showChosenWord()
     }
     const WordPlan &plan = plans_->plan(row);
     QString text = WordText(*plan.Word) + PlanDetailText(plan);
+    if (gemsKnown_) {
+        const QString gems = PlanGemsText(plan, [this](const QString &gem) {
+            for (int index = 0; index < SaveGemCount; ++index) {
+                if (SaveGemName(index) == gem)
+                    return gemsHeld_[std::size_t(index)];
+            }
+            return 0;
+        });
+        if (!gems.isEmpty())
+            text += u"\r\n"_s + gems;
+    }
     text.replace(u"\r\n"_s, u"\n"_s);
     if (plan.Word != shownWord_) {
         wordInfo->setPlainText(text);
@@ -499,6 +540,100 @@ void frmPlanner::showTogether()
                              : u"Together: "_s + PlanStatusText(PlanWords(words, state_.Counts));
     togetherLabel->setText(text);
     togetherLabel->setToolTip(text);
+}
+
+void frmPlanner::countFromSaves(const SaveChoice &choice)
+{
+    PlannerState counted = state_;
+    counted.Saves = {choice.Chosen, choice.Added, choice.Follow};
+    showCounted(counted, choice.Sum, choice.Entries);
+}
+
+void frmPlanner::followSaves(bool follow, const SaveChoice &choice)
+{
+    if (follow) {
+        SaveChoice following = choice;
+        following.Follow = true;
+        countFromSaves(following);
+        return;
+    }
+    edit([](PlannerState &state) { state.Saves.Follow = false; });
+    watcher_->Watch({});
+    if (countedAt_.isValid())
+        showSource(SaveSourceText(savesSum_, savesEntries_, countedAt_), {});
+}
+
+void frmPlanner::showCounted(PlannerState counted, const SaveSum &sum,
+                             const std::vector<SaveEntry> &entries)
+{
+    for (std::size_t rune = 0; rune < counted.Counts.size(); ++rune)
+        counted.Counts[rune] = std::min(sum.Runes[rune], MaxOwnedRunes);
+    // The edition of the files, where they are of one.
+    if (sum.Classic != sum.Resurrected)
+        counted.GameEdition = sum.Classic ? Edition::Classic : Edition::Resurrected;
+    savesSum_ = sum;
+    savesEntries_ = entries;
+    gemsHeld_ = sum.Gems;
+    gemsKnown_ = true;
+    countedAt_ = QTime::currentTime();
+    shownWord_ = nullptr; // its text says what the saves hold of its gems
+    setState(counted);
+    for (std::size_t rune = 0; rune < runeCounts.size(); ++rune)
+        runeCounts[rune]->setToolTip(SaveRunePlacesText(sum, int(rune) + 1));
+    QString source = SaveSourceText(sum, entries, countedAt_);
+    if (sum.Classic && sum.Resurrected)
+        source += u"; files of both editions, the edition shown is kept"_s;
+    showSource(source, {});
+    watcher_->Watch(state_.Saves.Follow ? state_.Saves.Files : QStringList());
+}
+
+void frmPlanner::countAgain(const std::vector<SaveEntry> &entries)
+{
+    emit savesRead(entries);
+    std::vector<SaveEntry> chosen = entries;
+    for (SaveEntry &entry : chosen)
+        entry.Chosen = true;
+    // A file that could not be read leaves the counts as they were, and says why.
+    QStringList refused;
+    for (const SaveEntry &entry : chosen) {
+        if (!entry.File.IsRead())
+            refused << QDir::toNativeSeparators(entry.Path) + u": "_s + entry.File.Reason;
+    }
+    if (!refused.isEmpty()) {
+        // The times as the line of the counts says them.
+        const QString now = QTime::currentTime().toString(u"HH:mm"_s);
+        showSource(countedAt_.isValid()
+                       ? u"The saves could not be read at %1; the counts are from %2"_s.arg(
+                             now, countedAt_.toString(u"HH:mm"_s))
+                       : u"The saves could not be read at %1"_s.arg(now),
+                   refused.join(u'\n'));
+        return;
+    }
+    showCounted(state_, SumOfChosen(chosen), chosen);
+}
+
+void frmPlanner::countsTyped(const std::vector<std::size_t> &runes)
+{
+    // The counts no longer all come from the saves.
+    for (const std::size_t rune : runes)
+        runeCounts[rune]->setToolTip({});
+    if (!countedAt_.isValid())
+        return;
+    const QString counted = SaveSourceText(savesSum_, savesEntries_, countedAt_);
+    if (state_.Saves.Follow) {
+        watcher_->Watch({});
+        emit followStopped();
+        showSource(u"Keep in Step is off: the counts were changed by hand. "_s + counted, {});
+    } else if (!sourceLabel->text().endsWith(u", then changed by hand"_s)) {
+        showSource(counted + u", then changed by hand"_s, {});
+    }
+}
+
+void frmPlanner::showSource(const QString &text, const QString &detail)
+{
+    sourceLabel->setText(text);
+    sourceLabel->setToolTip(detail.isEmpty() ? text : text + u'\n' + detail);
+    sourceLabel->setVisible(!text.isEmpty());
 }
 
 void frmPlanner::showPlace(const PlannerPlace &place)
@@ -555,6 +690,8 @@ void frmPlanner::layOut()
     // (A window manager may maximise it on a screen smaller than that.)
     const QSize added = (size() - minimumSize()).expandedTo(QSize(0, 0));
     runesFrame->setGeometry(TwipRect(120, 120, 11940, 3660).adjusted(0, 0, added.width(), 0));
+    sourceLabel->setGeometry(TwipRect(2400, 0, 9420, 240).adjusted(0, 0, added.width(), 0));
+    noticeLabel->setGeometry(TwipRect(8730, 2940, 3090, 630).adjusted(0, 0, added.width(), 0));
     splitter->setGeometry(
         TwipRect(120, 3900, 11940, 3600).adjusted(0, 0, added.width(), added.height()));
     togetherLabel->setGeometry(TwipRect(120, 7560, 11940, 510)

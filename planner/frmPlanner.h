@@ -11,6 +11,9 @@
 #include "base/form.h"
 #include "planner/modState.h"
 #include "planner/plannershared.h"
+#include "saves/modSaveCatalogue.h"
+
+#include <QTime>
 
 #include <array>
 
@@ -40,6 +43,23 @@ public:
     const PlannerState &state() const { return state_; }
     void setState(const PlannerState &state);
 
+    // The runes of the chosen save files become the counts (at most 99 of each), the edition
+    // follows theirs (files of both editions keep the edition shown), each count's tooltip says
+    // where its runes lie, the chosen word's text what they hold of its cube's gems, and the
+    // choice is kept in the state. With Keep in Step, the files are counted again whenever the
+    // game writes them; a count typed by hand turns it off.
+    void countFromSaves(const SaveChoice &choice);
+    // Keep in Step turned on (the choice counted at once) or off.
+    void followSaves(bool follow, const SaveChoice &choice);
+
+signals:
+    // "From Saves…": the window of the save files is wanted.
+    void savesAsked();
+    // The files kept in step were read again, each with what it gave.
+    void savesRead(const std::vector<SaveEntry> &entries);
+    // Keep in Step turned off here: a count was changed by hand.
+    void followStopped();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -68,9 +88,18 @@ private:
     void showListWidth(int width);
     void notePlace();
 
+    // Counts from the save files, and where they came from.
+    void showCounted(PlannerState counted, const SaveSum &sum,
+                     const std::vector<SaveEntry> &entries);
+    void countAgain(const std::vector<SaveEntry> &entries);
+    void countsTyped(const std::vector<std::size_t> &runes);
+    void showSource(const QString &text, const QString &detail);
+
     QGroupBox *runesFrame = nullptr;
     std::array<QSpinBox *, RuneCount> runeCounts{};
     QPushButton *clearButton;
+    QPushButton *savesButton;
+    QLabel *sourceLabel;
     QLineEdit *searchBox;
     QComboBox *kindBox;
     QComboBox *socketsBox;
@@ -93,4 +122,11 @@ private:
     const RuneWordRecord *shownWord_ = nullptr; // the word whose text the text box shows
     bool baseColumnsFitted_ = false;            // fitted once, to every base's texts
     int listWidthWhenMaximised_ = 0;            // the saved list width, once maximised
+    SaveWatcher *watcher_ = nullptr;
+    // The last counting from the save files: what they held, and when (invalid before any).
+    SaveSum savesSum_;
+    std::vector<SaveEntry> savesEntries_;
+    std::array<int, SaveGemCount> gemsHeld_{};
+    bool gemsKnown_ = false;
+    QTime countedAt_;
 };

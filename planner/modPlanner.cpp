@@ -443,6 +443,19 @@ QString PlanDetailText(const WordPlan &plan)
     return {};
 }
 
+QString PlanGemsText(const WordPlan &plan, const std::function<int(const QString &)> &held)
+{
+    if (plan.Status != PlanStatus::Cube)
+        return {};
+    QStringList lines;
+    for (int number = 1; number <= RuneCount; ++number) {
+        const QString &gem = Rune(number).RecipeGemGameName;
+        if (const int times = plan.Transmutes[Index(number)]; times > 0 && !gem.isEmpty())
+            lines << u"%1: %2 needed, %3 in your saves"_s.arg(gem).arg(times).arg(held(gem));
+    }
+    return lines.join(kBreak);
+}
+
 int PlanOrder(const WordPlan &plan)
 {
     // A word takes six runes at most; words planned together, more, but never a thousand.

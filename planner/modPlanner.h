@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // How many of each rune the user owns: counts[n - 1] for rune n. Counts outside 0 to
@@ -91,6 +92,11 @@ QString PlanStatusText(const WordPlan &plan);
 //          by ", then ") or "No cube path makes 2 Jah from your spare runes."; and when each
 //          could be made alone, "Your spare runes cannot make them all at once."
 QString PlanDetailText(const WordPlan &plan);
+
+// For a Cube plan, what the game's save files hold of the gems its recipes take, one line for each
+// gem in recipe order, joined by CRLF: "Flawless Topaz: 2 needed, 3 in your saves"; held(name)
+// gives the count of the gem of that name (the game's). Empty for the other plans.
+QString PlanGemsText(const WordPlan &plan, const std::function<int(const QString &)> &held);
 
 // The planner's order of statuses, lower first: Ready words, then Cube words, then the others
 // by the fewest runes missing (copies counted).

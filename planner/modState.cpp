@@ -24,6 +24,7 @@ const QString kRunes = u"Runes"_s;
 const QString kFilters = u"Filters"_s;
 const QString kChecked = u"Checked"_s;
 const QString kWindow = u"Window"_s;
+const QString kSaves = u"Saves"_s;
 
 // A line as a problem names it: whole, or its start when it is long.
 QString Quoted(QStringView line)
@@ -227,10 +228,31 @@ QByteArray PlannerStateText(const PlannerState &state)
             text += OneLine(kept) + u'\n';
     }
 
+    const PlannerSaves &saves = state.Saves;
+    const bool savesKept = std::any_of(state.Kept.begin(), state.Kept.end(),
+                                       [](const auto &kept) { return kept.first == kSaves; });
+    if (saves.Follow || !saves.Files.isEmpty() || !saves.Folders.isEmpty() || savesKept) {
+        text += u"\n[Saves]\n"_s;
+        text += line(u"Keep in Step"_s, saves.Follow ? u"yes"_s : u"no"_s);
+        // A path with a line end in it could not be read back: left out.
+        const auto paths = [&text, &line](const QString &key, const QStringList &list) {
+            for (const QString &path : list) {
+                if (!path.contains(u'\n') && !path.contains(u'\r') && !path.trimmed().isEmpty())
+                    text += line(key, path);
+            }
+        };
+        paths(u"Folder"_s, saves.Folders);
+        paths(u"File"_s, saves.Files);
+        for (const auto &[section, kept] : state.Kept) {
+            if (section == kSaves)
+                text += OneLine(kept) + u'\n';
+        }
+    }
+
     // Sections of a later version, as they came: a section that came twice is written twice.
     const QString *section = nullptr;
     for (const auto &[keptSection, kept] : state.Kept) {
-        if (keptSection == kFilters || keptSection == kWindow)
+        if (keptSection == kFilters || keptSection == kWindow || keptSection == kSaves)
             continue;
         if (!section || *section != keptSection)
             text += u"\n["_s + OneLine(keptSection) + u"]\n"_s;
@@ -288,7 +310,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         }
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.sliced(1, line.size() - 2).trimmed().toString();
-            for (const QString &known : {kRunes, kFilters, kChecked, kWindow}) {
+            for (const QString &known : {kRunes, kFilters, kChecked, kWindow, kSaves}) {
                 if (section.compare(known, Qt::CaseInsensitive) == 0)
                     section = known;
             }
@@ -308,7 +330,7 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
         const qsizetype equals = line.indexOf(u'=');
         const QStringView key = equals < 0 ? QStringView() : line.first(equals).trimmed();
         const QStringView value = equals < 0 ? QStringView() : line.sliced(equals + 1).trimmed();
-        if (section != kRunes && section != kFilters && section != kWindow) {
+        if (section != kRunes && section != kFilters && section != kWindow && section != kSaves) {
             state.Kept.push_back({section, line.toString()});
             continue;
         }
@@ -333,6 +355,23 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
                 [&] {
                     state.Kept.push_back({section, line.toString()});
                 });
+            continue;
+        }
+        if (section == kSaves) {
+            // A path is taken as it stands, but for the blanks at its ends.
+            PlannerSaves &saves = state.Saves;
+            if (key.compare(u"Keep in Step"_s, Qt::CaseInsensitive) == 0) {
+                if (const std::optional<bool> follow = ReadYesNo(value))
+                    saves.Follow = *follow;
+                else
+                    reportLine(number, line, u"is not yes or no"_s);
+            } else if (key.compare(u"File"_s, Qt::CaseInsensitive) == 0 && !value.isEmpty()) {
+                saves.Files << value.toString();
+            } else if (key.compare(u"Folder"_s, Qt::CaseInsensitive) == 0 && !value.isEmpty()) {
+                saves.Folders << value.toString();
+            } else {
+                state.Kept.push_back({section, line.toString()});
+            }
             continue;
         }
         // The filters.
@@ -370,12 +409,15 @@ PlannerStateReading ReadPlannerState(const QByteArray &bytes)
     // A place without a size is no place.
     if (state.Place.Normal.width() <= 0 || state.Place.Normal.height() <= 0)
         state.Place.Normal = QRect();
-    // In the order they are written: the filters' among the filters, the window's in its
-    // section, then the other sections'.
+    // In the order they are written: the filters' among the filters, the window's and the
+    // saves' in their sections, then the other sections'.
     std::stable_partition(state.Kept.begin(), state.Kept.end(),
                           [](const auto &kept) { return kept.first == kFilters; });
     std::stable_partition(state.Kept.begin(), state.Kept.end(), [](const auto &kept) {
         return kept.first == kFilters || kept.first == kWindow;
+    });
+    std::stable_partition(state.Kept.begin(), state.Kept.end(), [](const auto &kept) {
+        return kept.first == kFilters || kept.first == kWindow || kept.first == kSaves;
     });
     return reading;
 }

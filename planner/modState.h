@@ -29,6 +29,11 @@
 //   Maximised = no            yes or no
 //   List = 432                the width of the word list beside the tabs
 //
+//   [Saves]                   written once runes were counted from the game's save files
+//   Keep in Step = yes        yes or no: counted again whenever the game writes them
+//   Folder = /home/me/d2      a folder added to the places searched, one a line
+//   File = /home/me/d2/Mybarb.d2s    a file whose runes are counted, one a line
+//
 // A key this version does not know, in [Filters] or in a section of its own, is kept as it stands
 // and written again; so is a checked word the catalogue lacks.
 #pragma once
@@ -58,6 +63,16 @@ struct PlannerPlace {
     bool operator==(const PlannerPlace &) const = default;
 };
 
+// The game's save files the runes were counted from: the files, the folders the user added to
+// the places searched, and whether the counts keep in step with the game.
+struct PlannerSaves {
+    QStringList Files;
+    QStringList Folders;
+    bool Follow = false;
+
+    bool operator==(const PlannerSaves &) const = default;
+};
+
 // The largest coordinate or size the file takes, far beyond any desktop.
 constexpr int kMostPixels = 99999;
 
@@ -71,6 +86,7 @@ struct PlannerState {
     // shown in its order, after those of the other in the order they came.
     QStringList Checked;
     PlannerPlace Place;
+    PlannerSaves Saves;
     // Lines this version does not know, kept as they stand: (section, line) in file order.
     QList<std::pair<QString, QString>> Kept;
 

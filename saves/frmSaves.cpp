@@ -116,6 +116,12 @@ void frmSaves::setChoice(const QStringList &chosen, const QStringList &added, bo
     search();
 }
 
+void frmSaves::showFollow(bool follow)
+{
+    const QSignalBlocker quiet(followBox);
+    followBox->setChecked(follow);
+}
+
 SaveChoice frmSaves::choice() const
 {
     SaveChoice choice;

@@ -39,6 +39,9 @@ public:
     // (those read checked). False, saying so in the window, for a folder that does not exist.
     bool addFolder(const QString &folder);
 
+    // Keep in Step as it is now, turned off elsewhere (a count typed in the planner): no signal.
+    void showFollow(bool follow);
+
     // Files read again since (by whatever keeps the counts in step with the game): their rows
     // show what they gave now.
     void showReadings(const std::vector<SaveEntry> &entries);

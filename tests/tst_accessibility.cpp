@@ -112,8 +112,8 @@ QStringList PlannerTabStopNames()
     QStringList names;
     for (const RuneEntry &rune : AllRunes())
         names << rune.Name + u" runes owned"_s;
-    return names << u"Clear"_s << u"Search rune words"_s << u"Classic"_s << u"All"_s << u"Any"_s
-                 << u"Up to required level"_s << u"Rune words"_s
+    return names << u"Clear"_s << u"From Saves…"_s << u"Search rune words"_s << u"Classic"_s
+                 << u"All"_s << u"Any"_s << u"Up to required level"_s << u"Rune words"_s
                  << u"Divider between the rune words and the chosen word"_s << u"Effects"_s
                  << u"Chosen rune word and what to do"_s;
 }

@@ -889,7 +889,8 @@ private slots:
         for (int rune = 1; rune <= RuneCount; ++rune)
             expected << Count(planner, rune);
         auto *tabs = Control<QTabWidget>(planner, "tabDetail");
-        expected << Control<QWidget>(planner, "cmdClear") << Control<QWidget>(planner, "txtSearch")
+        expected << Control<QWidget>(planner, "cmdClear") << Control<QWidget>(planner, "cmdSaves")
+                 << Control<QWidget>(planner, "txtSearch")
                  << Control<QWidget>(planner, "cmbEdition") << Control<QWidget>(planner, "cmbKind")
                  << Control<QWidget>(planner, "cmbSockets") << Control<QWidget>(planner, "spnLevel")
                  << List(planner) << Control<QSplitter>(planner, "splWords")->handle(1)

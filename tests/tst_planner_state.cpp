@@ -239,6 +239,10 @@ private slots:
         full.GameEdition = Edition::Resurrected;
         // A window on a screen left of the first, maximised.
         full.Place = {QRect(-1280, 80, 900, 600), true, 500};
+        // Counted from save files, one with an equals sign in its path, kept in step.
+        full.Saves = {{u"/home/me/d2/Mybarb.d2s"_s, u"/home/me/a = b/SharedStashSoftCoreV2.d2i"_s},
+                      {u"/home/me/d2"_s},
+                      true};
         QTest::newRow("everything set") << full;
 
         // What a later version adds goes on: a key among the filters, a section of its own, and
@@ -290,6 +294,10 @@ private slots:
         QTest::newRow("the window's place with a later version's key, twice")
             << "[Window]\nDocked = left\nLeft = -1280\nTop = 80\nWidth = 900\nHeight = 600\n"
                "[Sounds]\nVolume = 3\n[Window]\nList = 500\nMaximised = YES\n"_ba;
+        QTest::newRow("the saves with a later version's key")
+            << "[Saves]\nKeep in Step = NO\nFile = /x/Mybarb.d2s\nWatch = all\nFolder =\n"_ba;
+        QTest::newRow("the saves' section with a later version's key alone")
+            << "[Saves]\nWatch = all\n"_ba;
         QTest::newRow("a later version's window key without a place")
             << "[Window]\nDocked = left\nLeft = 120\n"_ba;
     }
@@ -365,6 +373,9 @@ private slots:
                            "Weapons."_s,
                            u"Line 3: \"Sockets = 7\" is not Any or 2 to 6 sockets."_s,
                            u"Line 4: \"Level = 100\" is not Any or a level from 1 to 99."_s};
+        QTest::newRow("keep in step neither yes nor no")
+            << "[Saves]\nKeep in Step = sometimes\n"_ba << QString() << none << QStringList()
+            << QStringList{u"Line 2: \"Keep in Step = sometimes\" is not yes or no."_s};
         QTest::newRow("outside any section")
             << "El = 3\n[Runes]\nEl = 4\n"_ba << u"El=4"_s << none << QStringList()
             << QStringList{u"Line 1: \"El = 3\" stands before any [section]."_s};

@@ -33,6 +33,7 @@
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -286,6 +287,7 @@ private:
     bool check(QString *failure);
     bool checkText(const QString &window, const char *control, QString *failure);
     bool checkPlanner(QString *failure);
+    void countedFromSaves();
 
     // The windows a user can reach: shown, not minimised, not the hidden picture bank.
     QList<QWidget *> reachable() const;
@@ -623,6 +625,8 @@ void Session::keyInto(QWidget *window, int key, Qt::KeyboardModifiers modifiers,
         if (button->isEnabled() &&
             (blank || (enter && (button->autoDefault() || button->isDefault()))))
             pressed = button;
+    } else if (auto *box = qobject_cast<QCheckBox *>(receiver); box && blank && box->isEnabled()) {
+        pressed = box; // a check box takes the blank too
     } else if (enter && window->objectName() == kFront) {
         auto *front = static_cast<frmFront *>(window);
         QPushButton *gems = Button(front, "Command3");
@@ -1102,6 +1106,15 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
         note(u"  (clears every count and check)"_s);
         plannerCleared_ = true;
         ++counts_[u"planners cleared"_s];
+    } else if (window->objectName() == kPlanner && name == QLatin1String("cmdSaves")) {
+        shown(kSaves);
+    } else if (window->objectName() == kSaves && name == QLatin1String("cmdUse")) {
+        countedFromSaves();
+    } else if (window->objectName() == kSaves && name == QLatin1String("chkFollow")) {
+        // Keep in Step turned on or off: the planner, shown first when it was closed, counts
+        // (or stops counting) from the save files.
+        if (!loaded_.contains(kPlanner))
+            countedFromSaves();
     } else if (window->objectName() == kSaves && name == QLatin1String("cmdAddFolder")) {
         // The folder dialog keeps the window from the user until it is answered: cancelled.
         if (auto *dialog = window->findChild<QFileDialog *>(); dialog && dialog->isVisible()) {
@@ -1113,12 +1126,23 @@ void Session::buttonClicked(const QWidget *window, const QAbstractButton *button
     }
 }
 
+void Session::countedFromSaves()
+{
+    // The planner shows the save files' runes (none in the test's empty home folder), shown
+    // first when it was closed.
+    note(u"  (the planner counts from the save files)"_s);
+    shown(kPlanner);
+    plannerExpected_.reset();
+    ++counts_[u"counts from save files"_s];
+}
+
 void Session::hit(const QWidget *window, const QWidget *control)
 {
     // What a click chose, told by the control it hit.
     if (!control)
         return;
     const QString name = control->objectName();
+
     if (window->objectName() == kRunes) {
         for (const RuneEntry &rune : AllRunes()) {
             if (name == QLatin1String("img") + rune.Name) {
