@@ -41,6 +41,11 @@ Run Program(const QStringList &arguments, const QString &folder)
     run.Status = process.exitCode();
     run.Out = QString::fromUtf8(process.readAllStandardOutput());
     run.Err = QString::fromUtf8(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // A Windows program ends its lines in text mode with a carriage return as well.
+    run.Out.replace(u"\r\n"_s, u"\n"_s);
+    run.Err.replace(u"\r\n"_s, u"\n"_s);
+#endif
     return run;
 }
 
