@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 using BoundedFile::Outcome;
@@ -40,6 +42,8 @@ private slots:
         Write(u"at-limit"_s, QByteArray(64, 'x'));
         Write(u"over-limit"_s, QByteArray(65, 'x'));
         QVERIFY(QDir(dir_.path()).mkdir(u"folder"_s));
+#ifndef Q_OS_WIN
+        // Windows has no FIFOs and no /dev, and its links (shortcuts) are files of their own.
         QCOMPARE(::mkfifo(QFile::encodeName(Path(u"fifo"_s)).constData(), 0600), 0);
         Link(Path(u"small"_s), u"link-to-small"_s);
         Link(u"/dev/zero"_s, u"link-to-zero"_s);
@@ -48,6 +52,7 @@ private slots:
         Link(Path(u"loop-b"_s), u"loop-a"_s);
         Link(Path(u"loop-a"_s), u"loop-b"_s);
         Link(Path(u"nothing"_s), u"dangling"_s);
+#endif
     }
 
     // Each kind of file a user, another program or a broken disk can leave in the place of one,
@@ -62,13 +67,14 @@ private slots:
         QTest::newRow("an empty file") << u"empty"_s << Outcome::Read << QByteArray();
         QTest::newRow("exactly the limit") << u"at-limit"_s << Outcome::Read << QByteArray(64, 'x');
         QTest::newRow("one byte over") << u"over-limit"_s << Outcome::TooLarge << QByteArray();
-        QTest::newRow("a link to a file")
-            << u"link-to-small"_s << Outcome::Read << QByteArray("Ber = 2\n");
         QTest::newRow("missing") << u"nothing"_s << Outcome::Missing << QByteArray();
         QTest::newRow("in a missing folder")
             << u"no-folder/file"_s << Outcome::Missing << QByteArray();
         QTest::newRow("under a file") << u"small/file"_s << Outcome::Missing << QByteArray();
         QTest::newRow("a folder") << u"folder"_s << Outcome::NotAFile << QByteArray();
+#ifndef Q_OS_WIN
+        QTest::newRow("a link to a file")
+            << u"link-to-small"_s << Outcome::Read << QByteArray("Ber = 2\n");
         QTest::newRow("a FIFO") << u"fifo"_s << Outcome::NotAFile << QByteArray();
         QTest::newRow("a link to a FIFO") << u"link-to-fifo"_s << Outcome::NotAFile << QByteArray();
         QTest::newRow("a link to /dev/zero")
@@ -77,6 +83,7 @@ private slots:
             << u"link-to-null"_s << Outcome::NotAFile << QByteArray();
         QTest::newRow("a link loop") << u"loop-a"_s << Outcome::NotAFile << QByteArray();
         QTest::newRow("a link to nothing") << u"dangling"_s << Outcome::Missing << QByteArray();
+#endif
     }
     void kinds()
     {
@@ -91,6 +98,9 @@ private slots:
     // A file the system will not open says why, in its own words.
     void unreadable()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows lets the owner read a file whatever its permission bits say");
+#else
         if (::geteuid() == 0)
             QSKIP("root reads every file whatever its permissions");
         Write(u"locked"_s, "Ber = 2\n");
@@ -99,6 +109,7 @@ private slots:
         QCOMPARE(result.outcome, Outcome::Unreadable);
         QVERIFY(!result.reason.isEmpty());
         QVERIFY(result.bytes.isEmpty());
+#endif
     }
 
     // Files whose size the system reports as 0 are still read whole, within the limit.

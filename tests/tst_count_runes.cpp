@@ -41,6 +41,11 @@ Run Program(const QStringList &arguments, const QString &folder)
     run.Status = process.exitCode();
     run.Out = QString::fromUtf8(process.readAllStandardOutput());
     run.Err = QString::fromUtf8(process.readAllStandardError());
+#ifdef Q_OS_WIN
+    // A Windows program ends its lines in text mode with a carriage return as well.
+    run.Out.replace(u"\r\n"_s, u"\n"_s);
+    run.Err.replace(u"\r\n"_s, u"\n"_s);
+#endif
     return run;
 }
 
@@ -171,9 +176,10 @@ void TestCountRunes::helpAndVersion()
     QCOMPARE(help.Status, 0);
     QCOMPARE(help.Err, QString());
     const QStringList lines = help.Out.split(u'\n');
-    // The program named as it was started, as the toolkit's parser does.
-    QCOMPARE(lines.value(0),
-             u"Usage: %1 [options] [PATH...]"_s.arg(QStringLiteral(ENCYCLOPEDIA_PROGRAM)));
+    // The program named as it was started, as the toolkit's parser does (on Windows, with the
+    // separators the process was started with).
+    QCOMPARE(lines.value(0), u"Usage: %1 [options] [PATH...]"_s.arg(
+                                 QDir::toNativeSeparators(QStringLiteral(ENCYCLOPEDIA_PROGRAM))));
     for (const QString &option : {u"--count-runes"_s, u"--help"_s, u"--version"_s, u"PATH"_s}) {
         QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
                              [&option](const QString &line) {

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 using namespace SaveBuilder;
@@ -627,10 +629,12 @@ void TestSaveReader::notAFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
+#ifndef Q_OS_WIN // Windows has no FIFOs
     const QString fifo = folder.filePath(u"fifo.d2s"_s);
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // A FIFO with no writer would block a plain open: it is refused at once.
     QCOMPARE(ReadSaveFile(fifo).Reason, u"Not a file: a folder, a device or a pipe."_s);
+#endif
     QVERIFY(QDir(folder.path()).mkdir(u"folder.d2s"_s));
     QCOMPARE(ReadSaveFile(folder.filePath(u"folder.d2s"_s)).Reason,
              u"Not a file: a folder, a device or a pipe."_s);

@@ -333,7 +333,14 @@ int main(int argc, char *argv[])
         {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768},
         {"name": "right", "x": 1024, "y": 0, "width": 1600, "height": 1200}]})");
     file.close();
+#ifdef Q_OS_WIN
+    // The platform's arguments are parted by colons, as a Windows path is after its drive: the
+    // file is named from its own folder.
+    QDir::setCurrent(folder.path());
+    QByteArray platform = "offscreen:configfile=screens.json";
+#else
     QByteArray platform = "offscreen:configfile=" + path.toLocal8Bit();
+#endif
     QByteArray platformOption = "-platform";
     std::vector<char *> arguments(argv, argv + argc);
     arguments.push_back(platformOption.data());

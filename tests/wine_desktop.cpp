@@ -128,6 +128,11 @@ class TestWindowsProgram : public QObject {
         program.setProgram(wine);
         program.setArguments({exe});
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        // This test's own platform (xcb) is not the Windows program's: tools/windows/wine hands
+        // the QT_ variables on to it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        program.setProcessEnvironment(environment);
         QElapsedTimer started;
         started.start();
         program.start();

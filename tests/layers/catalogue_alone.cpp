@@ -1,15 +1,20 @@
 // One book's catalogue built on Qt Core alone: a program without widgets or pictures that links
 // the whole catalogue library (and the other books' catalogues it stands on) and nothing else of
 // the program. It links only when no part of the catalogue calls into base/, a window or the
-// program, and it checks that neither Qt's Gui nor its Widgets library was loaded with it.
+// program, and it checks that neither Qt's Gui nor its Widgets library was loaded with it. (On
+// Windows Qt is linked in, not loaded: there the link alone is the check.)
 #include <QCoreApplication>
 
+#ifndef Q_OS_WIN
 #include <link.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+#ifndef Q_OS_WIN
 
 // The loaded objects' names that hold the text, as one line.
 QByteArray LoadedLike(const char *part)
@@ -28,12 +33,14 @@ QByteArray LoadedLike(const char *part)
         &search);
     return search.found;
 }
+#endif
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+#ifndef Q_OS_WIN
     for (const char *library : {"libQt6Gui", "libQt6Widgets"}) {
         const QByteArray loaded = LoadedLike(library);
         if (!loaded.isEmpty()) {
@@ -41,6 +48,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+#endif
     std::printf("the catalogue of %s/ stands on Qt Core alone\n", BOOK);
     return 0;
 }
