@@ -1553,7 +1553,8 @@ class TestStress : public QObject {
 
 public:
     // The toolkit's watchdog ends a test function after five minutes. A longer run gets 20 ms an
-    // action (an action takes about 1 ms, 3 under the sanitizers), so only a hang trips it.
+    // action (an action takes about 1 ms; about 20 under the sanitizers, which therefore run a
+    // quarter of the actions), so only a hang trips it.
     static void initMain()
     {
         if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
