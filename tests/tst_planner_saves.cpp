@@ -40,8 +40,7 @@ RuneCounts Shown(QWidget *planner)
     RuneCounts counts{};
     for (int rune = 1; rune <= RuneCount; ++rune)
         counts[std::size_t(rune - 1)] =
-            Control<QSpinBox>(planner, ("spnRune" + QByteArray::number(rune)).constData())
-                ->value();
+            Control<QSpinBox>(planner, ("spnRune" + QByteArray::number(rune)).constData())->value();
     return counts;
 }
 
@@ -164,10 +163,10 @@ private slots:
         TypeCount(planner, u"Zod"_s, u"9"_s);
         QCOMPARE(Count(planner, u"Zod"_s)->value(), 9);
         QCOMPARE(Count(planner, u"Zod"_s)->toolTip(), QString());
-        QVERIFY2(SaidBetween(u"Counted from 2 characters at %1, then changed by hand"_s, before,
-                             after)
-                     .contains(Source(planner)),
-                 qPrintable(Source(planner)));
+        QVERIFY2(
+            SaidBetween(u"Counted from 2 characters at %1, then changed by hand"_s, before, after)
+                .contains(Source(planner)),
+            qPrintable(Source(planner)));
     }
 
     // Keep in Step: the game writes the stash again and the counts follow within its settling
@@ -195,10 +194,9 @@ private slots:
         WriteWhole(stash, Stash(3));
         QTRY_COMPARE_WITH_TIMEOUT(Count(planner, u"Tal"_s)->value(), 3, 10000);
         // The save files' list shows the new reading too.
-        QTRY_COMPARE(Control<QTreeWidget>(saves, "lstSaves")
-                         ->topLevelItem(0)
-                         ->text(frmSaves::Runes),
-                     u"3"_s);
+        QTRY_COMPARE(
+            Control<QTreeWidget>(saves, "lstSaves")->topLevelItem(0)->text(frmSaves::Runes),
+            u"3"_s);
 
         // Cut short, as a file the game is still writing: the counts stay, the line says why.
         WriteWhole(stash, Stash(5).first(70));
@@ -245,7 +243,8 @@ private slots:
         ClickAt(list->viewport(), list->visualRect(spirit.first()).center());
         const QStringList lines =
             Control<QTextEdit>(planner, "txtInfo")->toPlainText().split(u'\n');
-        QVERIFY2(lines.contains(u"Cube 3 Thul + Chipped Topaz into Amn"_s), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(u"Cube 3 Thul + Chipped Topaz into Amn"_s),
+                 qPrintable(lines.join(u'|')));
         QCOMPARE(lines.last(), u"Chipped Topaz: 1 needed, 0 in your saves"_s);
     }
 
