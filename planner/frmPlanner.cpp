@@ -38,6 +38,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The places that follow the window's size, as they are at its smallest (in twips; the frame's
+// labels within the frame, the list within its pane).
+constexpr QRect kRunesPlace = TwipRect(120, 120, 11940, 3660);
+constexpr QRect kSourcePlace = TwipRect(2400, 0, 9420, 240);
+constexpr QRect kNoticePlace = TwipRect(8730, 2940, 3090, 630);
+constexpr QRect kPanesPlace = TwipRect(120, 3900, 11940, 3600);
+constexpr QRect kTogetherPlace = TwipRect(120, 7560, 11940, 510);
+constexpr QRect kListPlace = TwipRect(0, 840, 6480, 2760);
+
 // Widens a list's last column to the list's right edge, so that a chosen row is highlighted
 // across the list. The column is never narrower than its own width: its texts' where it fits
 // them (it is measured here, as the toolkit would, whenever the rows change), else the one it
@@ -175,7 +184,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     setMinimumSize(size());
 
     // The runes owned: six to a row in rune order, each its picture, its name and its count.
-    runesFrame = Place<QGroupBox>(this, "fraRunes", TwipRect(120, 120, 11940, 3660));
+    runesFrame = Place<QGroupBox>(this, "fraRunes", kRunesPlace);
     runesFrame->setTitle(u"Runes You Own"_s);
     for (const RuneEntry &rune : AllRunes()) {
         const int left = 120 + 1950 * ((rune.Number - 1) % 6);
@@ -224,12 +233,12 @@ frmPlanner::frmPlanner(PlannerShared &shared)
         PushButton(runesFrame, "cmdSaves", u"From Saves…"_s, TwipRect(7290, 3000, 1320, 375));
     connect(savesButton, &QPushButton::clicked, this, &frmPlanner::savesAsked);
     // Where the counts came from, on the frame's title line; hidden until they come from saves.
-    sourceLabel = Place<QLabel>(runesFrame, "lblSource", TwipRect(2400, 0, 9420, 240));
+    sourceLabel = Place<QLabel>(runesFrame, "lblSource", kSourcePlace);
     sourceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sourceLabel->hide();
 
     // What became of the saved runes, in the free cells of the last row; hidden when all is well.
-    noticeLabel = Place<QLabel>(runesFrame, "lblNotice", TwipRect(8730, 2940, 3090, 630));
+    noticeLabel = Place<QLabel>(runesFrame, "lblNotice", kNoticePlace);
     noticeLabel->setWordWrap(true);
     noticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     noticeLabel->hide();
@@ -238,7 +247,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     // edition, the kind of item, the sockets and the level) above the words found; and the
     // chosen word's tabs. A larger window gives both the added height, and shares the added
     // width between them.
-    splitter = new Splitter(this, "splWords", TwipRect(120, 3900, 11940, 3600),
+    splitter = new Splitter(this, "splWords", kPanesPlace,
                             u"Divider between the rune words and the chosen word"_s);
     splitter->setHandleWidth(Twips(120));
     wordsPane = Place<QWidget>(splitter, "fraWords", TwipRect(0, 0, 6480, 3600));
@@ -299,8 +308,7 @@ frmPlanner::frmPlanner(PlannerShared &shared)
 
     // The words, with their levels and what the owned runes make of each; checked words are
     // planned together below the list. The list takes the rest of its pane.
-    resultList =
-        MakeTable<WordList>(wordsPane, "lstResults", TwipRect(0, 840, 6480, 2760), u"Rune words"_s);
+    resultList = MakeTable<WordList>(wordsPane, "lstResults", kListPlace, u"Rune words"_s);
     plans_ = new PlanTable(this);
     plans_->setMarks(QVariant::fromValue(shared.mark(true)),
                      QVariant::fromValue(shared.mark(false)));
@@ -314,8 +322,8 @@ frmPlanner::frmPlanner(PlannerShared &shared)
     connect(resultList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmPlanner::showChosenWord);
 
-    togetherLabel = Place<QLabel>(this, "lblTogether", TwipRect(120, 7560, 11940, 510),
-                                  u"The checked words together"_s);
+    togetherLabel =
+        Place<QLabel>(this, "lblTogether", kTogetherPlace, u"The checked words together"_s);
     togetherLabel->setWordWrap(true);
     togetherLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -689,14 +697,12 @@ void frmPlanner::layOut()
     // the runes' frame runs across the window, their grid where it is.
     // (A window manager may maximise it on a screen smaller than that.)
     const QSize added = (size() - minimumSize()).expandedTo(QSize(0, 0));
-    runesFrame->setGeometry(TwipRect(120, 120, 11940, 3660).adjusted(0, 0, added.width(), 0));
-    sourceLabel->setGeometry(TwipRect(2400, 0, 9420, 240).adjusted(0, 0, added.width(), 0));
-    noticeLabel->setGeometry(TwipRect(8730, 2940, 3090, 630).adjusted(0, 0, added.width(), 0));
-    splitter->setGeometry(
-        TwipRect(120, 3900, 11940, 3600).adjusted(0, 0, added.width(), added.height()));
-    togetherLabel->setGeometry(TwipRect(120, 7560, 11940, 510)
-                                   .translated(0, added.height())
-                                   .adjusted(0, 0, added.width(), 0));
+    runesFrame->setGeometry(kRunesPlace.adjusted(0, 0, added.width(), 0));
+    sourceLabel->setGeometry(kSourcePlace.adjusted(0, 0, added.width(), 0));
+    noticeLabel->setGeometry(kNoticePlace.adjusted(0, 0, added.width(), 0));
+    splitter->setGeometry(kPanesPlace.adjusted(0, 0, added.width(), added.height()));
+    togetherLabel->setGeometry(
+        kTogetherPlace.translated(0, added.height()).adjusted(0, 0, added.width(), 0));
 }
 
 void frmPlanner::notePlace()
@@ -748,9 +754,8 @@ bool frmPlanner::eventFilter(QObject *watched, QEvent *event)
 {
     // The word list takes the rest of its pane.
     if (watched == wordsPane && event->type() == QEvent::Resize) {
-        const QRect list = TwipRect(0, 840, 6480, 2760);
-        resultList->setGeometry(list.adjusted(0, 0, wordsPane->width() - list.width(),
-                                              wordsPane->height() - Twips(3600)));
+        resultList->setGeometry(kListPlace.adjusted(0, 0, wordsPane->width() - kListPlace.width(),
+                                                    wordsPane->height() - kPanesPlace.height()));
         return false;
     }
 
