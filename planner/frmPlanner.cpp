@@ -426,9 +426,7 @@ void frmPlanner::checkEdited()
     const Edition shown = state_.GameEdition;
     const QStringList checked = plans_->checkedLabels();
     edit([shown, &checked](PlannerState &state) {
-        state.Checked = CheckedToSave(state.Checked, checked, [shown](const QString &label) {
-            return FindInEdition(shown, label) != nullptr;
-        });
+        state.Checked = CheckedToSave(state.Checked, checked, shown);
     });
 }
 

@@ -49,7 +49,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
 #include <optional>
 
 // Where the user left the planner's window: its frame's top left corner and the size of its
@@ -119,9 +118,9 @@ PlannerStateReading ReadPlannerState(const QByteArray &text);
 
 // The checked words of both editions once the user has checked those of the edition shown: the
 // words checked before that it does not show (another edition's) kept, so that they are not
-// lost, then those checked now.
+// lost, then those checked now. Each only once; in time linear in the number of words.
 QStringList CheckedToSave(const QStringList &savedBefore, const QStringList &checkedNow,
-                          const std::function<bool(const QString &)> &isShown);
+                          Edition shown);
 
 // The checked words as the planner keeps them: those the edition shown lacks (another
 // edition's, or no word's) in the order they came, then the edition's own in its order, each by

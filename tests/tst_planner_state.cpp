@@ -510,6 +510,10 @@ private slots:
             << QStringList{u"(3) Flickering Flame"_s, u"(3) Enigma"_s}
             << QStringList{u"(4) Spirit"_s}
             << QStringList{u"(3) Flickering Flame"_s, u"(4) Spirit"_s};
+        QTest::newRow("each once")
+            << QStringList{u"(9) No Word"_s, u"(9) No Word"_s, u"(3) Enigma"_s}
+            << QStringList{u"(4) Spirit"_s, u"(4) Spirit"_s}
+            << QStringList{u"(9) No Word"_s, u"(4) Spirit"_s};
     }
 
     void checkedToSave()
@@ -517,10 +521,34 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QStringList, now);
         QFETCH(QStringList, saved);
-        const auto isShown = [](const QString &label) {
-            return label == u"(3) Enigma"_s || label == u"(4) Spirit"_s;
-        };
-        QCOMPARE(CheckedToSave(before, now, isShown), saved);
+        QCOMPARE(CheckedToSave(before, now, Edition::Classic), saved);
+    }
+
+    // The checks as the planner keeps them: the words the edition lacks first, as they came,
+    // then the edition's own in its order, by label, whether checked by label or alias label.
+    void checkedInOrder_data()
+    {
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("the edition's order")
+            << QStringList{u"(4) Spirit"_s, u"(3) Enigma"_s}
+            << QStringList{u"(3) Enigma"_s, u"(4) Spirit"_s};
+        QTest::newRow("others first, as they came")
+            << QStringList{u"(4) Spirit"_s, u"(9) No Word"_s, u"(3) Flickering Flame"_s}
+            << QStringList{u"(9) No Word"_s, u"(3) Flickering Flame"_s, u"(4) Spirit"_s};
+        QTest::newRow("by the alias label")
+            << QStringList{u"(3) Law Bringer"_s} << QStringList{u"(3) Lawbringer"_s};
+        QTest::newRow("twice, once") << QStringList{u"(3) Lawbringer"_s, u"(3) Law Bringer"_s,
+                                                    u"(9) No Word"_s, u"(9) No Word"_s}
+                                     << QStringList{u"(9) No Word"_s, u"(3) Lawbringer"_s};
+        QTest::newRow("none") << QStringList() << QStringList();
+    }
+
+    void checkedInOrder()
+    {
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, kept);
+        QCOMPARE(CheckedInOrder(checked, Edition::Classic), kept);
     }
 
     // ---- The planner's window --------------------------------------------------------------
