@@ -530,9 +530,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("checked");
         QTest::addColumn<QStringList>("kept");
-        QTest::newRow("the edition's order")
-            << QStringList{u"(4) Spirit"_s, u"(3) Enigma"_s}
-            << QStringList{u"(3) Enigma"_s, u"(4) Spirit"_s};
+        QTest::newRow("the edition's order") << QStringList{u"(4) Spirit"_s, u"(3) Enigma"_s}
+                                             << QStringList{u"(3) Enigma"_s, u"(4) Spirit"_s};
         QTest::newRow("others first, as they came")
             << QStringList{u"(4) Spirit"_s, u"(9) No Word"_s, u"(3) Flickering Flame"_s}
             << QStringList{u"(9) No Word"_s, u"(3) Flickering Flame"_s, u"(4) Spirit"_s};
