@@ -455,6 +455,11 @@ int main(int argc, char *argv[])
     if (at >= 0 && at + 1 < arguments.size())
         reps = std::max(1, arguments.at(at + 1).toInt());
 
+    // --only KEY: that one action alone (its key as printed: planner_edition, rune_click, ...),
+    // for a profiler to look at.
+    const qsizetype onlyAt = arguments.indexOf(u"--only"_s);
+    const QString only = onlyAt >= 0 ? arguments.value(onlyAt + 1) : QString();
+
     // The front screen comes first, as in the program: what the toolkit sets up once (the
     // fonts above all) is then paid, and the first opening of each window shows what that
     // window itself costs the first time.
@@ -462,17 +467,25 @@ int main(int argc, char *argv[])
     // Then every other window but the picture bank, which is never shown.
     const QStringList others =
         Windows::Names(Windows::Reach::User) + Windows::Names(Windows::Reach::NotOffered);
-    for (const QString &name : others)
-        MeasureOpen(windows, name, std::max(2, reps / 60));
+    if (only.isEmpty()) {
+        for (const QString &name : others)
+            MeasureOpen(windows, name, std::max(2, reps / 60));
+    }
 
-    RuneClicks(windows, reps);
-    RuneWordClicks(windows, reps);
-    SortChoices(windows, reps);
-    GemClicks(windows, reps);
-    MercClicks(windows, reps);
-    PlannerCounts(windows, reps);
-    PlannerBases(windows, reps);
-    PlannerEditions(windows, reps);
+    const std::pair<const char *, void (*)(Windows::Registry &, int)> actions[] = {
+        {"rune_click", RuneClicks},      {"runeword_click", RuneWordClicks},
+        {"sort_sockets", SortChoices},   {"gem_click", GemClicks},
+        {"merc_click", MercClicks},      {"planner_count", PlannerCounts},
+        {"planner_bases", PlannerBases}, {"planner_edition", PlannerEditions},
+    };
+    for (const auto &[key, action] : actions) {
+        if (only.isEmpty() || only == QLatin1String(key))
+            action(windows, reps);
+    }
+    if (!only.isEmpty()) {
+        windows.UnloadAll();
+        return failed ? 1 : 0;
+    }
 
     MeasureBuilder("RuneInfoText", reps, RuneCount, [] {
         qsizetype size = 0;
