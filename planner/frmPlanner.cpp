@@ -2,6 +2,7 @@
 
 #include "base/controls.h"
 #include "base/pictures.h"
+#include "planner/cellsizes.h"
 #include "planner/countbox.h"
 #include "planner/modBaseTable.h"
 #include "planner/modEditions.h"
@@ -141,6 +142,7 @@ View *MakeTable(QWidget *parent, const char *name, QRect twips, const QString &a
     view->header()->setStretchLastSection(false);
     view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new CellSizes(view);
     return view;
 }
 
