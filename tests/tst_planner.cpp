@@ -749,6 +749,37 @@ private slots:
         QTRY_VERIFY(reachesTheEdge(List(planner)));
     }
 
+    // In a larger font the list measures its texts again: each column stays as wide as the
+    // widest of its texts in the list's font.
+    void theListFollowsItsFont()
+    {
+        frmPlanner *planner = ShowPlanner(windows);
+        QTreeView *list = List(planner);
+        const auto textsFit = [list] {
+            const QFontMetrics metrics(list->font());
+            const QAbstractItemModel *model = list->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const int width = list->header()->sectionSize(column);
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const QString text = model->index(row, column).data().toString();
+                    if (metrics.horizontalAdvance(text) > width)
+                        return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY(textsFit());
+        const int before = list->header()->sectionSize(WordColumn);
+        QFont larger = list->font();
+        if (larger.pixelSize() > 0)
+            larger.setPixelSize(larger.pixelSize() * 2);
+        else
+            larger.setPointSizeF(larger.pointSizeF() * 2);
+        list->setFont(larger);
+        QTRY_VERIFY(list->header()->sectionSize(WordColumn) > before);
+        QTRY_VERIFY(textsFit());
+    }
+
     // The planner grows with its window, never smaller than it is laid out for: the runes keep
     // their grid in a frame across the window, the list and the tabs take the added height and
     // share the added width, the line of the checked words stays below them across the window; at
