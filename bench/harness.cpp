@@ -429,9 +429,9 @@ int main(int argc, char *argv[])
                         MiB(median(words, "front_hwm_kib")), MiB(ourUser),
                         u"+"_s + MiB(ourUser - baseUp)} +
             memoryGoal(u"≤ +16 MiB"_s, ourUser - baseUp <= 16 * 1024));
-        Row({u"· and the rune planner"_s, MiB(baseUp), MiB(median(text, "front_hwm_kib")),
-             MiB(median(words, "front_hwm_kib")), MiB(ourPlanner),
-             u"+"_s + MiB(ourPlanner - baseUp), QString(), QString()});
+        Row({u"· and the rune planner with its save files"_s, MiB(baseUp),
+             MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")),
+             MiB(ourPlanner), u"+"_s + MiB(ourPlanner - baseUp), QString(), QString()});
         Row({u"· and the windows the user cannot open (upgrading guide, cube)"_s, MiB(baseUp),
              MiB(median(text, "front_hwm_kib")), MiB(median(words, "front_hwm_kib")), MiB(ourAll),
              u"+"_s + MiB(ourAll - baseUp), QString(), QString()});

@@ -22,14 +22,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString kPlanner = u"frmPlanner"_s;
+// The rune planner, which any window opens, and the save files it counts runes from: measured
+// after the book's windows.
+const QStringList kPlanner = {u"frmPlanner"_s, u"frmSaves"_s};
 
 // The book's windows the user can open: the front screen's buttons open six, the rune word
-// window's button the rules. The rune planner, which any window opens, is measured after them.
+// window's button the rules.
 QStringList UserWindows()
 {
     QStringList names = Windows::Names(Windows::Reach::User);
-    names.removeAll(kPlanner);
+    for (const QString &planner : kPlanner)
+        names.removeAll(planner);
     return names;
 }
 
@@ -65,7 +68,7 @@ int main(int argc, char *argv[])
         if (toOpen.isEmpty() && stage == 0) {
             Bench::Report("user_hwm_kib", Bench::PeakResidentKiB());
             Bench::Report("user_rss_kib", Bench::ResidentKiB());
-            toOpen = QStringList{kPlanner};
+            toOpen = kPlanner;
             stage = 1;
         } else if (toOpen.isEmpty() && stage == 1) {
             Bench::Report("planner_hwm_kib", Bench::PeakResidentKiB());
