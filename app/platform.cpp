@@ -1,7 +1,12 @@
 #include "app/platform.h"
 
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +46,36 @@ void MakeDialogOfFront(QWidget *window, QWidget *front)
     const QPoint position = window->pos();
     window->setParent(front, Qt::Dialog | Qt::CustomizeWindowHint | hints);
     window->move(position);
+}
+
+void RaiseAbove(QWidget *window, QWidget *bottom)
+{
+#ifdef Q_OS_WIN
+    // Only the desktop's own platform has real windows (the offscreen one has none).
+    if (bottom && bottom != window && bottom->isVisible() &&
+        QGuiApplication::platformName() == u"windows"_s) {
+        SetWindowPos(reinterpret_cast<HWND>(window->winId()),
+                     reinterpret_cast<HWND>(bottom->winId()), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    }
+#else
+    Q_UNUSED(bottom);
+#endif
+    window->raise();
+}
+
+bool WindowManagerMayRestackOnActivation()
+{
+#ifdef Q_OS_WIN
+    // Wine's own library exports its version; Windows' does not.
+    static const bool wine = [] {
+        const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    }();
+    return wine && QGuiApplication::platformName() == u"windows"_s;
+#else
+    return false;
+#endif
 }
 
 } // namespace Platform

@@ -27,4 +27,20 @@ bool NeedsDialogsOverFront(QStringView platformName);
 // it once the window is made, before it is first shown.
 void MakeDialogOfFront(QWidget *window, QWidget *front);
 
+// Raises a window above the others, the bottom one (the front screen) among them, after a press
+// on that bottom window. On Windows the window is first put in the order just under the bottom
+// window, where the press has left it: a raise changes nothing where the window already stands
+// on top of the order the program has been told, and under Wine that order can be stale, as the
+// X window manager raises a clicked window without telling Wine; there the move makes the raise
+// one Wine passes on to the window manager. On Windows itself the move changes nothing on the
+// screen: it happens under the bottom window, which covers the screen.
+void RaiseAbove(QWidget *window, QWidget *bottom);
+
+// Whether the window manager may put a window above the others again once another window of the
+// program is activated: under Wine, which tells the X window manager that a borderless window
+// covering the screen (the front screen) is a full-screen one, and openbox, like most X window
+// managers, keeps a full-screen window above the others while it has the focus and then leaves it
+// on top of the ordinary ones. Windows itself never does, and the program is not told of it.
+bool WindowManagerMayRestackOnActivation();
+
 } // namespace Platform

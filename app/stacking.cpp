@@ -13,7 +13,7 @@ Stacking::Stacking(Raise raise) : raise_(std::move(raise))
 
 void Stacking::Shown(QWidget *window)
 {
-    raise_(window);
+    raise_(window, nullptr);
     // A window that is active already gets no new report from the desktop.
     pending_ = window->isActiveWindow() ? nullptr : window;
     PutOnTop(window);
@@ -36,7 +36,7 @@ void Stacking::RaiseAllAbove(QWidget *bottom)
     const QList<QWidget *> order = Order();
     for (QWidget *window : order) {
         if (window != bottom && window->isVisible() && !window->isMinimized())
-            raise_(window);
+            raise_(window, bottom);
     }
 }
 

@@ -1,7 +1,9 @@
 // The order of the program's windows on the desktop, as the program keeps it: which windows to
 // raise, and in what order, after a window is shown, after the desktop activates one, and after
 // a press on the front screen, which must stay under every other window. The raising itself is
-// passed in, so that the rule is the same on a desktop and under a test's recording fake.
+// passed in, so that the rule is the same on a desktop and under a test's recording fake: it is
+// given the window to raise, and the bottom window it is raised above after a press on that one
+// (nullptr for a window just shown).
 #pragma once
 
 #include <QList>
@@ -16,7 +18,7 @@ class QWindow;
 class Stacking : public QObject {
     Q_OBJECT
 public:
-    using Raise = std::function<void(QWidget *)>;
+    using Raise = std::function<void(QWidget *window, QWidget *bottom)>;
 
     // Watches the user's input in the whole program (mouse and key presses) once an application
     // exists.

@@ -158,9 +158,7 @@ QStringList MinimiseStepUnloads()
 
 void EndProgram() { QCoreApplication::exit(0); }
 
-Registry::Registry()
-    : stacking_([](QWidget *window) { window->raise(); }),
-      planner_(std::make_unique<PlannerShared>())
+Registry::Registry() : stacking_(Platform::RaiseAbove), planner_(std::make_unique<PlannerShared>())
 {
     // The desktop activates a window when the user clicks it or picks it in the taskbar; the
     // window manager raises it then.
@@ -171,6 +169,12 @@ Registry::Registry()
             if (window && window->windowHandle() == focus)
                 stacking_.Activated(window);
         }
+        // The front screen that the window manager has just put back on top, its focus gone
+        // (Platform::WindowManagerMayRestackOnActivation): the others go back above it.
+        QWidget *front = Find<frmFront>();
+        if (front && front->windowHandle() != focus && front->isVisible() &&
+            Platform::WindowManagerMayRestackOnActivation())
+            stacking_.RaiseAllAbove(front);
     });
 }
 

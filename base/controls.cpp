@@ -46,6 +46,12 @@ QFont ClassicFont(const QStringList &families, const QString &installed, qreal p
     font.setPixelSize(qRound(points * 96.0 / 72.0));
     font.setBold(bold);
     font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+    // The layouts were measured with the substitutes hinted vertically alone, which keeps each
+    // glyph's own width (what Debian's fontconfig asks for). Hinted fully, as the toolkit's
+    // FreeType engine does on Windows and fontconfig may be told to, every glyph is rounded to
+    // whole pixels, the texts run about 3 per cent wider and some labels wrap.
+    if (installed != families.first())
+        font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 } // namespace

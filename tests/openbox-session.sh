@@ -2,14 +2,20 @@
 # Runs a command on a desktop of its own: a new virtual X display (Xvfb, on a free display number)
 # with the openbox window manager, as Debian ships it. Ends both afterwards and gives the command's
 # status; 77 (skipped) when Xvfb or openbox is missing.
-#   openbox-session.sh [--screen WxH] COMMAND [ARGS...]
+# With --taskbar H, openbox keeps the bottom H pixels of the screen for a taskbar (its margin):
+# maximised windows stop above it, as on a desktop with a panel.
+#   openbox-session.sh [--screen WxH] [--taskbar H] COMMAND [ARGS...]
 set -euo pipefail
 
 screen=1280x1024
-if [ "${1:-}" = --screen ]; then
-    screen=$2
-    shift 2
-fi
+taskbar=0
+while true; do
+    case "${1:-}" in
+    --screen) screen=$2; shift 2 ;;
+    --taskbar) taskbar=$2; shift 2 ;;
+    *) break ;;
+    esac
+done
 
 for program in Xvfb openbox; do
     if ! command -v "$program" >/dev/null 2>&1; then
@@ -43,7 +49,8 @@ export DISPLAY=":$(head -n1 "$scratch/display")"
 
 # Debian's own configuration, not the user's: click to focus and raise, Alt+F4 closes.
 export XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache"
-openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$scratch/openbox.log" 2>&1 &
+sed "s|<bottom>0</bottom>|<bottom>$taskbar</bottom>|" /etc/xdg/openbox/rc.xml >"$scratch/rc.xml"
+openbox --sm-disable --config-file "$scratch/rc.xml" >"$scratch/openbox.log" 2>&1 &
 wm=$!
 # The test waits for the window manager to announce itself on the display.
 export ENCYCLOPEDIA_WINDOW_MANAGER=openbox

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QHash>
 
 #include <algorithm>
@@ -62,6 +63,29 @@ QString AccessibleName(const QHash<QObject *, QAccessibleInterface *> &tree, QOb
 {
     QAccessibleInterface *node = tree.value(object);
     return node ? node->text(QAccessible::Name) : QString();
+}
+
+// What a screen reader says a control shows as the user tabs to it. Qt gives a drop-down box
+// two names: on Linux its name is what it shows (the label that goes with it is a relation of
+// its own there); on Windows its name is the one the program gave it, and what it shows is its
+// value, which a screen reader says after the name. Both are checked where each platform says
+// them.
+QString AnnouncedShown(const QHash<QObject *, QAccessibleInterface *> &tree, QObject *object)
+{
+#ifdef Q_OS_WIN
+    if (qobject_cast<QComboBox *>(object)) {
+        QAccessibleInterface *node = tree.value(object);
+        if (!node)
+            return {};
+        // Said first, the name must be the program's own: neither nothing nor the control's name.
+        const QString name = node->text(QAccessible::Name);
+        const QString shown = node->text(QAccessible::Value);
+        if (name.trimmed().isEmpty() || name == object->objectName())
+            return u"(unnamed) "_s + shown;
+        return shown;
+    }
+#endif
+    return AccessibleName(tree, object);
 }
 
 // Whether an entry's name stands in an announced name as whole words.
@@ -392,7 +416,7 @@ private slots:
         const QHash<QObject *, QAccessibleInterface *> tree = AccessibilityTree(form);
         QStringList announced;
         for (QWidget *stop : TabStops(form)) {
-            const QString name = AccessibleName(tree, stop);
+            const QString name = AnnouncedShown(tree, stop);
             const QByteArray control = stop->objectName().toLatin1();
             QVERIFY2(tree.contains(stop), control.constData());
             QVERIFY2(!name.trimmed().isEmpty(), control.constData());

@@ -209,8 +209,10 @@ private slots:
         const QRect needed = label->fontMetrics().boundingRect(
             label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text());
         QVERIFY2(needed.height() <= label->contentsRect().height(),
-                 qPrintable(u"needs %1 px, has %2 px"_s.arg(needed.height())
-                                .arg(label->contentsRect().height())));
+                 qPrintable(u"needs %1 px, has %2 px, in %3 of %4 px"_s.arg(needed.height())
+                                .arg(label->contentsRect().height())
+                                .arg(family)
+                                .arg(QFontInfo(label->font()).pixelSize())));
         QVERIFY(needed.width() <= label->contentsRect().width());
     }
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -260,6 +261,9 @@ private slots:
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(u"SCREENS_CONFIG"_s, config.path());
+            // (Windows has no variable for the folder: there the fresh process takes this one's
+            // place in Qt's folder for tests.)
+            environment.insert(u"SCREENS_ORGANISATION"_s, QCoreApplication::organizationName());
             environment.insert(u"SCREENS_ROLE"_s, QString::fromLatin1(role));
             environment.insert(u"SCREENS_LIST"_s, listWidth);
             child.setProcessEnvironment(environment);
@@ -273,7 +277,12 @@ private slots:
             return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
         };
         QVERIFY(run("leave"));
+#ifdef Q_OS_WIN
+        QFile file(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                   u"/planner.ini"_s);
+#else
         QFile file(config.filePath(u"tervalos-encyclopedia/planner.ini"_s));
+#endif
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY2(text.contains("\n[Window]\nLeft = 1100\nTop = 50\nWidth = 1200\nHeight = 800\n"
@@ -322,8 +331,13 @@ private:
 int main(int argc, char *argv[])
 {
     const TestSupport::ConfigHome configHome;
-    if (!Role().isEmpty()) // a fresh process of the test: the configuration of the one that ran it
+    if (!Role()
+             .isEmpty()) { // a fresh process of the test: the configuration of the one that ran it
         qputenv("XDG_CONFIG_HOME", qgetenv("SCREENS_CONFIG"));
+#ifdef Q_OS_WIN
+        QCoreApplication::setOrganizationName(qEnvironmentVariable("SCREENS_ORGANISATION"));
+#endif
+    }
     QTemporaryDir folder;
     const QString path = folder.filePath(u"screens.json"_s);
     QFile file(path);

@@ -18,7 +18,7 @@ namespace {
 // Plain windows named for what they stand for, shown on the offscreen screen.
 struct Desk {
     QStringList raised; // the names of the raised windows, in the order they were raised
-    Stacking stacking{[this](QWidget *window) { raised << window->objectName(); }};
+    Stacking stacking{[this](QWidget *window, QWidget *) { raised << window->objectName(); }};
     std::vector<std::unique_ptr<QWidget>> windows;
 
     QWidget *make(const QString &name)
