@@ -106,6 +106,19 @@ class TestWindowsProgram : public QObject {
         ClickOnFront(control, widget->rect().center());
     }
 
+    // A click on a control of another of the program's windows, as that window is laid out at
+    // its first size.
+    void ClickIn(const QString &window, const char *control)
+    {
+        const xcb_window_t shown = Find(window);
+        QVERIFY(shown);
+        QWidget *made = windows.Find(window);
+        QVERIFY(made);
+        auto *widget = Control<QWidget>(made, control);
+        QVERIFY(widget);
+        RealClick(Geometry(shown).topLeft() + widget->mapTo(made, widget->rect().center()));
+    }
+
     // A button of the panel that opens a window, clicked until the window is there: the panel
     // shows half a second after the front screen, and a click before it lands on the
     // background, which opens nothing.
@@ -230,6 +243,10 @@ private slots:
         QCOMPARE(States(Find(u"frmPlanner"_s)), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(Values(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0),
                                   Find(u"frmPlanner"_s), kPatience);
+        // Typed where the user types it, the search box clicked first: Wine keeps its own idea
+        // of which window has the keyboard, which a window manager's activation alone may not
+        // change.
+        ClickIn(u"frmPlanner"_s, "txtSearch");
         for (const char key : QByteArray("spirit"))
             RealKey(xcb_keysym_t(key));
 
@@ -252,7 +269,8 @@ private slots:
         WaitForTheEnd();
         QFile state(QDir(configFolder).filePath(u"planner.ini"_s));
         QVERIFY2(state.open(QIODevice::ReadOnly), qPrintable(state.fileName()));
-        QVERIFY(QString::fromUtf8(state.readAll()).contains(u"\nSearch = spirit\n"_s));
+        const QString saved = QString::fromUtf8(state.readAll());
+        QVERIFY2(saved.contains(u"\nSearch = spirit\n"_s), qPrintable(saved));
         QCOMPARE(QDir(configFolder).entryList(QDir::Files), QStringList{u"planner.ini"_s});
     }
 
