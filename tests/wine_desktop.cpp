@@ -90,6 +90,26 @@ class TestWindowsProgram : public QObject {
         return order;
     }
 
+    // The planner's saved state as the program has written it, or nothing.
+    QString SavedState() const
+    {
+        QFile state(QDir(configFolder).filePath(u"planner.ini"_s));
+        return state.open(QIODevice::ReadOnly) ? QString::fromUtf8(state.readAll()) : QString();
+    }
+
+    // Whether the order has settled as expected: right, and still right a quarter of a second
+    // later. The program raises its windows one after the other, and under Wine each goes just
+    // under the front screen before it goes on top (Platform::RaiseAbove), so an order read in
+    // the middle of that can be right and then wrong again a moment later.
+    bool OrderSettledAs(const QStringList &expected) const
+    {
+        if (Order() != expected)
+            return false;
+        QTest::qWait(250);
+        return Order() == expected;
+    }
+    QByteArray OrderText() const { return Order().join(u", "_s).toUtf8(); }
+
     // A click on the program's front screen, at a point of a control of it as it is laid out.
     void ClickOnFront(const char *control, QPoint point)
     {
@@ -219,7 +239,7 @@ private slots:
         QCOMPARE(States(front), QStringList{u"SKIP_TASKBAR"_s});
 
         QStringList expected{u"frmFront"_s};
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
         const struct {
             const char *button;
             const char *window;
@@ -228,7 +248,7 @@ private slots:
         for (const auto &step : opened) {
             OpenFromPanel(step.button, QLatin1String(step.window));
             expected << QLatin1String(step.window);
-            QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+            QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
             QCOMPARE(States(Find(QLatin1String(step.window))), QStringList());
         }
 
@@ -239,7 +259,7 @@ private slots:
         RealKey('f', 0xffe3 /* Control_L */);
         QTRY_VERIFY_WITH_TIMEOUT(Find(u"frmPlanner"_s) != 0, kStartPatience);
         expected << u"frmPlanner"_s;
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
         QCOMPARE(States(Find(u"frmPlanner"_s)), QStringList());
         QTRY_COMPARE_WITH_TIMEOUT(Values(Root(), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value(0),
                                   Find(u"frmPlanner"_s), kPatience);
@@ -249,19 +269,23 @@ private slots:
         ClickIn(u"frmPlanner"_s, "txtSearch");
         for (const char key : QByteArray("spirit"))
             RealKey(xcb_keysym_t(key));
+        // Saved half a second after it is typed, before the user goes on: under Wine, keys still
+        // on their way when a click activates another window go to that window.
+        QTRY_VERIFY2_WITH_TIMEOUT(SavedState().contains(u"\nSearch = spirit\n"_s),
+                                  qPrintable(SavedState()), kPatience);
 
         // The background, the title and the panel between its buttons: the window manager
         // raises the front screen, and the program puts the others back above it in their order.
         ClickOnFront("imgBg", QPoint(4, layout->height() - 4));
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
         ClickOnFront("lblName", QPoint(4, 4));
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
         ClickOnFront("frmRemote", QPoint(Control<QWidget>(layout, "frmRemote")->width() / 2, 2));
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
         // A button that only brings an open window to the front.
         ClickOnFront("Command1");
         expected.move(expected.indexOf(u"frmMain"_s), expected.size() - 1);
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), expected, kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs(expected), OrderText(), kPatience);
 
         // The exit button ends the program, which has written the planner's state, atomically,
         // in the user's configuration folder.
@@ -284,8 +308,8 @@ private slots:
         OpenFromPanel("Command9", u"frmHelp"_s);
         OpenFromPanel("Command5", u"frmMerc"_s);
         OpenFromPanel("Command1", u"frmMain"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(
-            Order(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}),
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            OrderSettledAs({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s, u"frmMain"_s}), OrderText(),
             kPatience);
 
         ClickOnFront("Command7");
@@ -296,8 +320,8 @@ private slots:
 
         ActivateFromTaskbar(Connection(), Root(), front);
         QTRY_COMPARE_WITH_TIMEOUT(States(front), QStringList{u"SKIP_TASKBAR"_s}, kPatience);
-        QTRY_COMPARE_WITH_TIMEOUT(Order(), QStringList({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}),
-                                  kPatience);
+        QTRY_VERIFY2_WITH_TIMEOUT(OrderSettledAs({u"frmFront"_s, u"frmHelp"_s, u"frmMerc"_s}),
+                                  OrderText(), kPatience);
 
         // Brought back from the taskbar, it is the active window: Alt+F4 goes to it. (Under
         // Wine a click on it does not make it active: openbox does not give the focus to a
