@@ -1,10 +1,10 @@
 #include "app/platform.h"
 
-#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+#include <QGuiApplication>
 #include <windows.h>
 #endif
 

@@ -331,8 +331,8 @@ private:
 int main(int argc, char *argv[])
 {
     const TestSupport::ConfigHome configHome;
-    if (!Role()
-             .isEmpty()) { // a fresh process of the test: the configuration of the one that ran it
+    // A fresh process of the test: the configuration of the one that ran it.
+    if (!Role().isEmpty()) {
         qputenv("XDG_CONFIG_HOME", qgetenv("SCREENS_CONFIG"));
 #ifdef Q_OS_WIN
         QCoreApplication::setOrganizationName(qEnvironmentVariable("SCREENS_ORGANISATION"));
